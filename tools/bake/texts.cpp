@@ -1,0 +1,7 @@
+#include "bake/bakers.h"
+
+namespace tessara::bake {
+
+void addTexts(Oven&) {}  // TODO(bake)
+
+}  // namespace tessara::bake

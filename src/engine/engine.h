@@ -10,6 +10,7 @@
 namespace tessara {
 
 class Clock;
+struct Network;
 struct SceneTable;
 
 struct EngineOptions {
@@ -25,8 +26,8 @@ struct EngineOptions {
 // Only one exists at a time. Destroying it without quit() is a kill: no callback runs and nothing more is saved.
 class Engine {
  public:
-  // The clock is the device's, and outlives the launch.
-  Engine(const EngineOptions& options, Clock& clock, SceneTable table);
+  // The clock and the network are the device's, and outlive the launch.
+  Engine(const EngineOptions& options, Clock& clock, const Network& network, SceneTable table);
   ~Engine();
 
   // Creates the first scene and raises focus.

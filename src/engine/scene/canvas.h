@@ -13,6 +13,7 @@ class Canvas : public Component {
  public:
   explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
   int sortOrder;
+  const Canvas* asCanvas() const final { return this; }
 };
 
 // Something drawn in its node's rectangle. Drawing never takes input: see PointerHandler.
@@ -20,6 +21,7 @@ class Graphic : public Component {
  public:
   Color color;
   virtual void paint(DrawList& list, const PaintState& state) const = 0;
+  const Graphic* asGraphic() const final { return this; }
 };
 
 // Makes its node's rectangle take touches. As it stands it only keeps them from what lies behind.
@@ -36,6 +38,7 @@ class PointerHandler : public Component {
   virtual void onDragBegin(Vec2 /*place*/) {}
   virtual void onDrag(Vec2 /*place*/, Vec2 /*delta*/) {}
   virtual void onDragEnd(Vec2 /*place*/) {}
+  PointerHandler* asPointerHandler() final { return this; }
 };
 using Blocker = PointerHandler;
 

@@ -10,6 +10,10 @@
 
 namespace tessara {
 
+class Canvas;
+class Graphic;
+class PointerHandler;
+
 // Behaviour on a node. A component that throws loses that one callback; the frame goes on.
 class Component : public Object {
  public:
@@ -41,6 +45,11 @@ class Component : public Object {
   void cancelInvoke(std::string_view name);
   void cancelAllInvokes();
   bool isInvoking(std::string_view name) const;
+
+  // Drawing and hit tests ask these of every component in every frame, where a dynamic_cast would be too slow.
+  virtual const Canvas* asCanvas() const { return nullptr; }
+  virtual const Graphic* asGraphic() const { return nullptr; }
+  virtual PointerHandler* asPointerHandler() { return nullptr; }
 
  protected:
   virtual void onCreate() {}  // once, when the node is first attached and active

@@ -152,6 +152,7 @@ class Node final : public Object {
   void refresh();
   void propagate(std::vector<Ref<Component>>& changed);
   void destroyNow();
+  void takePlace(const Transform& inParent, Vec2 wantedSize);
   void collect(std::vector<Ref<Component>>& found) const;
 
   Node* parent_ = nullptr;
@@ -160,6 +161,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
   bool live_ = false;
+  bool building_ = false;  // held back from going live: while it is built, and while it is destroyed
   bool doomed_ = false;
 };
 

@@ -109,10 +109,10 @@ class Scenes {
   void visit(const std::function<bool(Node&)>& stopAt) const;
   Builder builderOf(const std::string& name) const;
   Scene* named(std::string_view name) const;
-  // True when a scene was created.
-  bool applyChanges();
+  // True when a scene was created. While the game is paused, loads and unloads wait.
+  bool applyChanges(bool paused = false);
   bool create(const Request& request);
-  void destroy(Scene& scene);
+  void destroy(const Scene& scene);
   void destroyMarked();
   void destroyAll();
 

@@ -53,6 +53,7 @@ class Particles : public Graphic {
 
   void onEnable() override;
   void onFrame() override;
+  void emit();
 
   std::vector<Particle> particles_;
   Random chance_{0};  // its own, so that effects never change the game's draws

@@ -31,7 +31,11 @@ class ScrollView : public PointerHandler {
 
  private:
   void onLateFrame() override;
+  // How far the content may still move: min is at most zero and max at least zero while it covers the view.
+  Rect freedom() const;
+  void moveBy(Vec2 offset);
 
+  Vec2 draggedThisFrame_;
   bool dragging_ = false;
 };
 

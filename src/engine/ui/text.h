@@ -6,6 +6,8 @@
 
 namespace tessara {
 
+struct TextBlock;
+
 // Text in its node's rectangle: literal, or a term that follows the current language.
 class Text : public Graphic {
  public:
@@ -35,7 +37,7 @@ class Text : public Graphic {
 
   // The size it needs at fontSize, wrapped to the node's width when it wraps.
   Vec2 preferredSize() const;
-  bool overflows() const;
+  TextBlock block() const;
 
   void paint(DrawList& list, const PaintState& state) const override;
 

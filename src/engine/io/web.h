@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessara {
+
+struct WebResponse {
+  int status = 0;  // 0: no answer came
+  std::string body;
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string networkError;
+
+  bool ok() const { return networkError.empty() && status >= 200 && status < 300; }
+  // Empty when ok.
+  std::string error() const { return ok() || !networkError.empty() ? networkError : "HTTP " + std::to_string(status); }
+  std::string header(const std::string& name) const { return headers.contains(name) ? headers.at(name) : ""; }
+};
+
+// The device's connection, which outlives a launch.
+struct Network {
+  bool online = true;
+  // Answers in place of a socket for addresses that start with `localAddress`, as simulated time needs. It is given
+  // the rest of the address; an answer without a status never arrives.
+  std::function<WebResponse(const std::string&)> localHandler;
+  std::string localAddress;
+};
+
+struct Transfer;
+
+// A request in flight or finished. Dropping the last copy cancels it.
+class WebRequest {
+ public:
+  explicit WebRequest(std::shared_ptr<Transfer> transfer) : transfer_(std::move(transfer)) {}
+
+  bool done() const;
+  float progress() const;  // 1 once done, also after a failure
+  std::size_t bytesDownloaded() const { return response().body.size(); }
+  const WebResponse& response() const;
+
+ private:
+  std::shared_ptr<Transfer> transfer_;
+};
+
+// HTTP without threads: requests move on when the engine polls, once a frame.
+class Web {
+ public:
+  static constexpr std::size_t kMaxBody = 64 << 20;
+
+  explicit Web(const Network& network);
+  ~Web();
+
+  // The request fails after `timeout` seconds without a byte.
+  WebRequest get(const std::string& address, double timeout = 30);
+  WebResponse getBlocking(const std::string& address, double timeout = 3);
+
+  // False while offline, and for a few seconds after a failure to connect.
+  bool reachable() const { return network_.online && unreachableFor_ <= 0; }
+  bool socketPending() const;
+  void poll(double delta);
+  void waitForSockets();
+
+ private:
+  void answerLocally(Transfer& transfer, double delta);
+  void collectFinished();
+
+  const Network& network_;
+  std::shared_ptr<void> multi_;
+  std::vector<std::weak_ptr<Transfer>> transfers_;
+  double unreachableFor_ = 0;
+};
+
+Web& web();
+
+}  // namespace tessara

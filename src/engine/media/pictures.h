@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/media/bitmap.h"
+
+namespace tessara {
+
+class Resources;
+
+// What is known of a picture without decoding it. Canvas units, y down.
+struct PictureInfo {
+  Vec2 size;
+  Rect trim;  // the part that its pixels cover
+  Vec2 sliceTopLeft;
+  Vec2 sliceBottomRight;
+
+  bool sliced() const { return sliceTopLeft != Vec2{} || sliceBottomRight != Vec2{}; }
+};
+
+// The pictures by name: baked ones, and captures of the screen.
+class Pictures {
+ public:
+  explicit Pictures(const Resources& resources) : resources_(resources) {}
+
+  std::optional<PictureInfo> info(const std::string& name);
+  std::optional<Bitmap> decode(const std::string& name) const;
+
+  // Keeps a bitmap in place of the last one kept, and gives its name.
+  std::string keepCapture(Bitmap bitmap);
+
+ private:
+  const Resources& resources_;
+  std::map<std::string, std::optional<PictureInfo>> known_;
+  int generation_ = 0;
+  int captures_ = 0;
+  std::string captureName_;
+  Bitmap capture_;
+};
+
+Pictures& pictures();
+
+}  // namespace tessara

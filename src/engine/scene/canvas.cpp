@@ -1,0 +1,70 @@
+#include "engine/scene/canvas.h"
+
+#include "engine/media/draw_list.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/viewport.h"
+
+namespace tessara {
+namespace {
+
+constexpr int kSystemOrder = 1'000'000;
+
+void place(Node& node, const PlacedNode& parent, int baseOrder, std::vector<PlacedNode>& placed) {
+  if (!node.activeInHierarchy()) return;
+  PlacedNode self{&node,
+                  parent.toScreen * node.toParent(),
+                  parent.clip,
+                  parent.alpha * node.alpha,
+                  parent.sortOrder,
+                  parent.blocksInput && node.blocksInput};
+  for (const auto& component : node.components()) {
+    const Canvas* canvas = component->asCanvas();
+    if (canvas && !canvas->enabled()) return;
+    if (canvas) self.sortOrder = baseOrder + canvas->sortOrder;
+  }
+  placed.push_back(self);
+  if (node.clipsChildren) self.clip = self.clip.intersection(self.toScreen.bounds(node.rect()));
+  for (const auto& child : node.children()) place(*child, self, baseOrder, placed);
+}
+
+PointerHandler* handlerAt(const PlacedNode& placed, Vec2 screenPlace) {
+  if (!placed.blocksInput || !placed.clip.contains(screenPlace) || placed.toScreen.determinant() == 0) return nullptr;
+  // The last added wins, so that a button on a panel's own node is not hidden by the panel's blocker.
+  const auto& components = placed.node->components();
+  for (auto each = components.rbegin(); each != components.rend(); ++each) {
+    PointerHandler* handler = (*each)->asPointerHandler();
+    if (handler && handler->activeAndEnabled() && handler->hits(placed.toScreen.inverse()(screenPlace))) return handler;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<PlacedNode> placeNodes() {
+  std::vector<PlacedNode> placed;
+  for (Node* root : scenes().roots()) {
+    const int order = root == &scenes().systemRoot() ? kSystemOrder : 0;
+    place(*root, {nullptr, viewport().canvasToScreen(), {{}, viewport().pixels}, 1, order, true}, order, placed);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.sortOrder < b.sortOrder; });
+  return placed;
+}
+
+void paintScenes(DrawList& list) {
+  for (const PlacedNode& placed : placeNodes()) {
+    if (placed.alpha <= 0 || placed.clip.empty() || placed.toScreen.determinant() == 0) continue;
+    for (const auto& component : placed.node->components())
+      if (const Graphic* graphic = component->asGraphic(); graphic && graphic->enabled())
+        guarded([&] { graphic->paint(list, {placed.toScreen, placed.alpha, placed.clip}); });
+  }
+}
+
+PointerHandler* hitTest(Vec2 place) { return hitTest(placeNodes(), place); }
+
+PointerHandler* hitTest(const std::vector<PlacedNode>& placed, Vec2 place) {
+  for (auto each = placed.rbegin(); each != placed.rend(); ++each)
+    if (PointerHandler* handler = handlerAt(*each, place)) return handler;
+  return nullptr;
+}
+
+}  // namespace tessara

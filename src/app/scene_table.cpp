@@ -4,8 +4,11 @@
 
 namespace tessara {
 
-SceneTable makeSceneTable() {
+SceneTable makeSceneTable(bool testBuild) {
   SceneTable table;
+  table.fixed["Intro"] = [](Node&) {};
+  if (!testBuild) return table;
+
   return table;
 }
 

@@ -5,6 +5,6 @@ namespace tessara {
 struct SceneTable;
 
 // Every scene of the game, by the name it is loaded under.
-SceneTable makeSceneTable();
+SceneTable makeSceneTable(bool testBuild);
 
 }  // namespace tessara

@@ -26,7 +26,7 @@ struct Actor : Component {
   Routine tick() {
     ++steps;
     co_await seconds(1);
-    restart(handle, tick());
+    if (steps < 10) restart(handle, tick());
   }
   Routine nested(std::shared_ptr<bool> go) {
     co_await until([go] { return *go; });

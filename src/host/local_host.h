@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/date_time.h"
+#include "engine/io/web.h"
+
+namespace tessara {
+
+// What the game's web host answers: the baked folder, and the few pages that depend on the time or the question.
+// It touches no engine state, and may be asked from any thread.
+class LocalHost {
+ public:
+  explicit LocalHost(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // `target` is the path and query, from its leading slash.
+  WebResponse answer(const std::string& target, DateTime utcNow) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Serves a LocalHost on 127.0.0.1 and a free port, on its own threads, for as long as it lives.
+class HostServer {
+ public:
+  explicit HostServer(const LocalHost& host);
+  ~HostServer();
+
+  const std::string& address() const { return address_; }
+
+ private:
+  struct Threads;
+  std::unique_ptr<Threads> threads_;
+  std::string address_;
+};
+
+}  // namespace tessara

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/settings.h"
+
+namespace tessara {
+
+struct Outside;
+
+// Owns one launch's stand-ins for the outside services, behind settings() and the accessors of the other headers here.
+// It is made after the engine and destroyed before it.
+class Platform {
+ public:
+  Platform(Settings settings, Outside& outside);
+  Platform(const Platform&) = delete;
+  ~Platform();
+
+ private:
+  friend const Settings& settings();
+  Settings settings_;
+};
+
+// Makes a service's next call end this way. Throws, saying what is possible, for an unknown service or outcome.
+void scriptOutcome(Outside& outside, const std::string& service, const std::string& outcome);
+
+}  // namespace tessara

@@ -1,0 +1,46 @@
+#include "platform/settings.h"
+
+#include "engine/base/json.h"
+#include "engine/base/strings.h"
+#include "engine/io/files.h"
+
+namespace tessara {
+namespace {
+
+const std::map<std::string, std::string Settings::*> kKeys = {
+    {"buildType", &Settings::buildType},
+    {"appVersion", &Settings::appVersion},
+    {"startScene", &Settings::startScene},
+    {"host", &Settings::host},
+};
+
+}  // namespace
+
+std::string Settings::resolve(const std::string& address) const {
+  if (address.empty() || contains(address, "://")) return address;
+  return host + (host.ends_with('/') ? "" : "/") + address;
+}
+
+Settings parseSettings(std::string_view text) {
+  const Json object = parseJson(text);
+  if (!object.is_object()) throw SettingsError("the settings are not a JSON object");
+  Settings result;
+  for (const auto& [key, value] : object.items()) {
+    if (!kKeys.contains(key)) throw SettingsError("unknown setting " + writeJson(key));
+    if (!value.is_string()) throw SettingsError("the setting \"" + key + "\" must be a text");
+    result.*kKeys.at(key) = value;
+  }
+  if (result.buildType != "Prod" && result.buildType != "Staging" && result.buildType != "Test")
+    throw SettingsError("the setting \"buildType\" must be Prod, Staging or Test");
+  if (!result.host.empty() && !result.host.starts_with("http://") && !result.host.starts_with("https://"))
+    throw SettingsError("the setting \"host\" must start with http:// or https://");
+  return result;
+}
+
+Settings loadSettings(const std::filesystem::path& file) {
+  const auto text = readFile(file);
+  if (!text) throw SettingsError("cannot read the settings file " + file.string());
+  return parseSettings(*text);
+}
+
+}  // namespace tessara

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tessara {
+
+// What differs between builds and installations. See docs/settings.md.
+struct Settings {
+  std::string buildType = "Prod";
+  std::string appVersion = "1.0.0";
+  std::string startScene = "Intro";
+  // The web host that relative addresses are on. Empty: the game starts its own.
+  std::string host;
+
+  bool testBuild() const { return buildType != "Prod"; }
+  // A whole address, for one that may be relative to the host.
+  std::string resolve(const std::string& address) const;
+};
+
+// One line that names the file or the key.
+struct SettingsError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+Settings parseSettings(std::string_view text);
+Settings loadSettings(const std::filesystem::path& file);
+
+const Settings& settings();
+
+}  // namespace tessara

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+
+namespace tessara {
+
+// The real game on a fresh device. Whatever the driver cannot do, and whatever the game throws, fails the test.
+class GameTest : public testing::Test {
+ protected:
+  static void expectCleanScreen() { EXPECT_THAT(screenProblems(), testing::IsEmpty()); }
+
+  Driver game;
+};
+
+}  // namespace tessara

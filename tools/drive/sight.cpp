@@ -1,0 +1,116 @@
+#include "drive/sight.h"
+
+#include "engine/io/localisation.h"
+#include "engine/media/pictures.h"
+#include "engine/media/typesetter.h"
+#include "engine/prelude.h"
+#include "engine/scene/lifecycle.h"
+
+namespace tessara {
+namespace {
+
+constexpr float kFaint = 0.1f;
+
+Rect boundsOf(const PlacedNode& placed) { return placed.toScreen.bounds(placed.node->rect()); }
+bool shows(const PlacedNode& placed) {
+  return placed.alpha > kFaint && !boundsOf(placed).intersection(placed.clip).empty();
+}
+
+const Text* textOn(const Node& node) {
+  const Text* text = node.get<Text>();
+  return text && text->enabled() && text->color.a > kFaint ? text : nullptr;
+}
+
+std::string labelOf(const Node& node) {
+  if (!node.activeSelf()) return "";
+  std::string label = textOn(node) ? textOn(node)->text() : "";
+  for (auto child = node.children().begin(); label.empty() && child != node.children().end(); ++child)
+    label = labelOf(**child);
+  return label;
+}
+
+std::string pathOf(const Node& node) { return node.parent() ? pathOf(*node.parent()) + "/" + node.name : node.name; }
+
+void makeNamesUnique(std::vector<SeenButton>& buttons) {
+  std::map<std::string, int> uses;
+  for (const SeenButton& each : buttons) ++uses[each.name];
+  std::map<std::string, int> given;
+  for (SeenButton& each : buttons) {
+    if (uses[each.name] > 1) each.name = each.button->node().parent()->name + "/" + each.name;
+    if (const int count = ++given[each.name]; count > 1) each.name += "#" + std::to_string(count);
+  }
+}
+
+std::string problemOf(const Text& text, const PlacedNode& placed) {
+  if (!text.term().empty() && !localisation().hasTerm(text.term())) return "missing term " + text.term();
+  const TextBlock block = text.block();
+  if (block.text.empty()) return "";
+  const TextMeasure measure = measureText(block);
+  if (measure.missingGlyphs > 0) return "missing glyph in \"" + block.text + "\"";
+  if (measure.overflows) return "clipped text \"" + block.text + "\"";
+  const Vec2 corner = placed.node->rect().min + (block.box - measure.size) * block.alignment;
+  const Rect ink = placed.toScreen.bounds({corner, corner + measure.size}),
+             screen{{-1, -1}, viewport().pixels + Vec2{1, 1}};
+  const bool masked = placed.clip != Rect{{}, viewport().pixels};
+  return masked || (screen.contains(ink.min) && screen.contains(ink.max)) ? ""
+                                                                          : "off-screen text \"" + block.text + "\"";
+}
+
+void describe(const Node& node, int depth, std::vector<std::string>& lines) {
+  if (!node.activeInHierarchy()) return;
+  std::string line = std::string(depth, ' ') + node.name;
+  for (const auto& component : node.components()) {
+    const Component& each = *component;
+    line += " <" + typeName(typeid(each)) + ">";
+  }
+  lines.push_back(line);
+  for (const auto& child : node.children()) describe(*child, depth + 1, lines);
+}
+
+}  // namespace
+
+std::vector<SeenButton> reachableButtons() {
+  const auto placedNodes = placeNodes();
+  std::vector<SeenButton> buttons;
+  for (const PlacedNode& placed : placedNodes) {
+    for (const auto& component : placed.node->components()) {
+      auto* button = dynamic_cast<Button*>(component->asPointerHandler());
+      if (!button || !button->interactable() || !placed.node->interactableInHierarchy() || !mayRun(*placed.node))
+        continue;
+      const Vec2 centre = boundsOf(placed).centre();
+      if (hitTest(placedNodes, centre) == button)
+        buttons.push_back({placed.node->name, labelOf(*placed.node), centre, button});
+    }
+  }
+  makeNamesUnique(buttons);
+  return buttons;
+}
+
+std::vector<std::string> visibleTexts() {
+  std::vector<std::string> texts;
+  for (const PlacedNode& placed : placeNodes())
+    if (const Text* text = shows(placed) ? textOn(*placed.node) : nullptr; text && !text->text().empty())
+      texts.push_back(text->text());
+  return texts;
+}
+
+std::vector<std::string> screenProblems() {
+  std::vector<std::string> problems;
+  for (const PlacedNode& placed : placeNodes()) {
+    if (!shows(placed)) continue;
+    std::string problem = textOn(*placed.node) ? problemOf(*textOn(*placed.node), placed) : "";
+    if (const Image* image = placed.node->get<Image>();
+        image && !image->picture.empty() && !pictures().info(image->picture))
+      problem = "missing picture " + image->picture;
+    if (!problem.empty()) problems.push_back(problem + " at " + pathOf(*placed.node));
+  }
+  return problems;
+}
+
+std::vector<std::string> activeTree() {
+  std::vector<std::string> lines;
+  for (const Node* root : scenes().roots()) describe(*root, 0, lines);
+  return lines;
+}
+
+}  // namespace tessara

@@ -18,6 +18,14 @@ struct Outside {
   // No person is watching: the browser stays shut, and analytics events are kept below.
   bool simulated = false;
   std::vector<Json> events;
+
+  // "ok" when nothing is scripted.
+  std::string takeOutcome(const std::string& service);
+  // Appends a line to the service's file. A full file is moved aside, over the one before it.
+  void record(const std::string& service, const Json& line) const;
 };
+
+// The running launch's.
+Outside& outside();
 
 }  // namespace tessara

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ab_service.h"
 #include "platform/settings.h"
 
 namespace tessara {
@@ -18,7 +19,11 @@ class Platform {
 
  private:
   friend const Settings& settings();
+  friend Outside& outside();
+  friend AbService& abService();
   Settings settings_;
+  Outside& outside_;
+  AbService ab_;
 };
 
 // Makes a service's next call end this way. Throws, saying what is possible, for an unknown service or outcome.

@@ -12,6 +12,11 @@ const std::map<std::string, std::string Settings::*> kKeys = {
     {"appVersion", &Settings::appVersion},
     {"startScene", &Settings::startScene},
     {"host", &Settings::host},
+    {"remoteConfigURL", &Settings::remoteConfigURL},
+    {"remoteConfigTestURL", &Settings::remoteConfigTestURL},
+    {"versionName", &Settings::versionName},
+    {"remoteConfigFileName", &Settings::remoteConfigFileName},
+    {"recordingProjectKey", &Settings::recordingProjectKey},
 };
 
 }  // namespace

@@ -15,6 +15,13 @@ struct Settings {
   // The web host that relative addresses are on. Empty: the game starts its own.
   std::string host;
 
+  // The live settings are at <address>/<versionName>/android/<file name>, beside the level and language bundles.
+  std::string remoteConfigURL = "live";
+  std::string remoteConfigTestURL = "live";
+  std::string versionName = "v1";
+  std::string remoteConfigFileName = "config.json";
+  std::string recordingProjectKey = std::string(40, '0');
+
   bool testBuild() const { return buildType != "Prod"; }
   // A whole address, for one that may be relative to the host.
   std::string resolve(const std::string& address) const;

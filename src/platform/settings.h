@@ -14,6 +14,7 @@ struct Settings {
   std::string startScene = "Intro";
   // The web host that relative addresses are on. Empty: the game starts its own.
   std::string host;
+  std::string webTimeAddress = "index.html";
 
   // The live settings are at <address>/<versionName>/android/<file name>, beside the level and language bundles.
   std::string remoteConfigURL = "live";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/date_time.h"
+
+namespace tessara {
+
+// Keeps a date under an id as six stored integers, to the second.
+struct DateTimeHandler {
+  static void SetDateTimeData(const std::string& id, DateTime time);
+  // The start of year 1 when it was never written, or when its parts make no date.
+  static DateTime GetDateTimeData(const std::string& id);
+};
+
+}  // namespace tessara

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+
+#include "core/framework/mono_handler.h"
+#include "word/format/position_file.h"
+#include "word/levels/level_data.h"
+
+namespace tessara {
+
+class WordHexaObj;
+struct WordHintLayer;
+
+using Cells = std::vector<Ref<WordHexaObj>>;
+// Each answer on the board, with its own cells in letter order.
+using CellsByWord = std::map<std::string, Cells>;
+
+// One layer of the board: places a stored variant of its words on its cells, and animates them.
+class WordHexaContainer : public MonoHandler {
+ public:
+  Ref<Node> cellsRoot;  // moved and zoomed so that the placed cells fill the board area
+  Cells wordHexaObjs;   // in template order
+
+  int Layer = 0;
+  bool LoadSuccess = false;
+  bool FinishAnimation = false;
+  float DurationLoadShuffleSuccess = 0;
+
+  const WordDatas& GetWordData() const { return wordDatas; }
+  const Cells& GetWordHexaObjsInGame() const { return wordHexaObjsInGame; }
+  const CellsByWord& GetWordHexasLayer() const { return *wordHexasLayer; }
+  bool IsCleared() const { return totalCharRemainInLevel <= 0; }
+  // Whether the layer takes touches and is interactive.
+  void SetTouchable(bool touchable) { node().interactable = node().blocksInput = touchable; }
+
+  void Setup(std::string data, WordDatas words, int dataIndex);
+  void Reset();
+  void AddWordHexaLayer();
+  void Shuffle();
+  void RemoveWordHexaFound(WordHexaObj& wordHexaObj);
+  void VisibleWordHexaObj(bool visible);
+
+  Routine AnimationOpenWordHexaBeginGame(bool hide);
+  Routine AnimationHideLayer();
+  Routine AnimationNextLayer();
+
+  // Trails fly from this world place to the letters of the first unfound word, or of every word.
+  Routine BoosterShowAWordOnLayer(Vec2 position) { return Reveal(position, false); }
+  Routine BoosterShowFullWordOnLayer(Vec2 position) { return Reveal(position, true); }
+
+ private:
+  BoardVariant variantAt(int dataIndex);
+  void SetupWordHexa(const BoardVariant& wordHexaCells);
+  void fitToBoardArea();
+  void SetTargetMoveWordHexaObj();
+  void presentAnswers();
+  void fadeWithAnswers(float alpha, float rowsAlpha, float scale);
+  Routine ShuffleSteps(float halfway);
+  Routine AnimationShuffle(bool loadGirdSuccess);
+  Routine Reveal(Vec2 position, bool everyWord);
+  void sendTrail(Vec2 from, WordHexaObj& cell, bool lastkey);
+
+  Cells wordHexaObjsInGame;
+  WordDatas wordDatas;
+  std::shared_ptr<WordHintLayer> wordHintLayer;
+  std::shared_ptr<CellsByWord> wordHexasLayer = std::make_shared<CellsByWord>();  // shared with the word check
+  std::string dataGrid;
+  int totalCharRemainInLevel = 0;
+  RoutineHandle shuffle_, shufflePass_;
+};
+
+}  // namespace tessara

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/fwd.h"
+
+namespace tessara {
+
+class ParticleTween;
+
+// A pool of icons that fly, one at a time, from a start point to a button or a balance.
+class WordBuyParticle : public Component {
+ public:
+  Ref<Node> startPosition, endPosiiton;
+  std::vector<Ref<ParticleTween>> particles;
+  Signal<> callbackEvents;  // an icon sent at a speed has arrived
+
+  void SendParticleToEnd();
+  // From a place in the world, at a speed in canvas units a second.
+  void SendParticleToEnd(Vec2 startPos, float speed, float delay);
+
+ private:
+  void onDisable() override;
+  ParticleTween* NextParticle();
+  Routine AnnounceArrival(float interval);
+
+  int particleNumber = 0;
+};
+
+// A pool of `picture` icons that fly from the middle of the screen to `target`, wherever that is by then.
+WordBuyParticle& buildWordBuyParticle(Node& parent, const std::string& picture, Node& target);
+
+}  // namespace tessara

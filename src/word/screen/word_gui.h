@@ -62,6 +62,7 @@ class WordGui : public Component {
   // The level's end (word_gui_level_end.cpp).
   void ActiveEndScreen_func(bool em);
   void ShowLoseScreen();
+  void ShowAllLevelsComplete();
   void NextLevel();
   void ExitToRoom();
   void OnClickContinueChallengeLevel();
@@ -188,7 +189,7 @@ class WordGui : public Component {
   Routine FlyEarnedCoins();
   Routine NextLevelEnumerator();
   void OfferChallengeLevel();
-  void ShowAllLevelsComplete();
+
   Routine BackToRoom();
 
   void CheckForLevelEndWinReward();

@@ -8,6 +8,7 @@
 #include "analytics/analytics_types.h"
 #include "analytics/impression_trail.h"
 #include "engine/base/date_time.h"
+#include "engine/base/json.h"
 #include "engine/fwd.h"
 
 namespace tessara {
@@ -23,6 +24,9 @@ class AnalyticsHandler : public Component {
   // An event's parameter, whose value is always sent as text.
   struct Parameter {
     Parameter(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+    Parameter(std::string name, std::int64_t number) : Parameter(std::move(name), std::to_string(number)) {}
+    static Parameter Flag(std::string name, bool flag) { return {std::move(name), flag ? "True" : "False"}; }
+
     std::string name, value;
   };
   using Parameters = std::vector<Parameter>;
@@ -113,12 +117,17 @@ class AnalyticsHandler : public Component {
   // `forDevelopers` goes to the test-mode log only.
   void Send(Name event, const Parameters& own, const Parameters& forDevelopers = {});
   void LogInTestMode(Name heading, const Parameters& lines) const;
+  static Parameters Joined(std::initializer_list<Parameters> blocks);
 
-  Parameters WordParameters(Name word) const;
+  void ForgetPurchase();
   void ResetMainWordLevelParameters();
+  void FoldTimers(DateTime now);
+  Parameters Room() const;
+  Parameters Placement() const;
   Parameters AdPlacement() const;
 
   Routine SetupAirbridgeIntegration();
+  void Attribute(Name category, Json fields, Name logName, const Parameters& logLines) const;
   void AttributeGameStart();
   void AttributePurchase(Name packId);
   void AttributeAdRevenue(Name adUnitId, Name adProvider, Name adValue, Name precisionType, Name currencyCode,
@@ -126,7 +135,6 @@ class AnalyticsHandler : public Component {
   void StartRecording();
   void StopRecording();
 
-  Ref<DontDestroy> dontDestroy;
   RoutineHandle readiness;
   bool testMode = false;
   bool isInitialized = false, firebaseInitialised = false, airbridgeInitialised = false;
@@ -135,8 +143,7 @@ class AnalyticsHandler : public Component {
   int gameLaunchCounter = 1;
   std::string userId = "na";
   Parameters staticValues, variableValues;
-  DateTime currentDateTime;     // stands still in the background
-  DateTime currentDateTimeAll;  // runs on there
+  DateTime currentDateTime;  // as last taken, without the time in the background
   ImpressionTrail trail;
 
   int LevelWordTargetCount = 0, LevelHexLayerCount = 0, LevelHexLayerIndex = 0;

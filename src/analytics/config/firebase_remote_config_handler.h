@@ -9,7 +9,7 @@ namespace tessara {
 // Brings the A/B tests' values from the hosted service into the store, once a launch. A component of the hub object.
 class FirebaseRemoteConfigHandler : public Component {
  public:
-  void OnInitialise() { ConfigFirebase1(); }
+  void OnInitialise() { restart(configuring, Configure()); }
   // True once this launch's values are cached.
   bool IsInitialised() const { return initialised; }
 
@@ -30,15 +30,10 @@ class FirebaseRemoteConfigHandler : public Component {
   static std::string ABLevelEndRewards();
 
  private:
-  // The three steps. Each starts the next, or itself again after a failure.
-  void ConfigFirebase1() { restart(steps[0], SetDefaults()); }
-  void ConfigFirebase2() { restart(steps[1], Fetch()); }
-  void ConfigFirebase3() { restart(steps[2], Activate()); }
-  Routine SetDefaults();
-  Routine Fetch();
-  Routine Activate();
+  // Gives the defaults, fetches, activates. A step that fails is tried again, without going back to an earlier one.
+  Routine Configure();
 
-  RoutineHandle steps[3];
+  RoutineHandle configuring;
   bool initialised = false;
 };
 

@@ -41,7 +41,6 @@ class RemoteConfigHandler : public Component {
   void LogValues() const;
 
   RoutineHandle download;
-  bool testLink = false;
   int interstitial_ad_interval_in_sec = 120;
   int challenge_level_active = 1;
   bool piggy_off = false, piggy_review_mode = false;

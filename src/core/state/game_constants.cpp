@@ -41,6 +41,8 @@ const ResetAtLaunch runTimeValues{G::WordLevelType,
                                   G::SkipOnLaunchInterstitial,
                                   G::languageFromSettings,
                                   G::showingAdForFurnitureReward};
+const ResetAtLaunch purchaseFacts{G::PackPurchaseId, G::PackPrice, G::PackPriceOrignal, G::PackCurrencyCode,
+                                  G::PackFailureReason};
 
 long long roundUp(long long number, int step) { return (number + step - 1) / step * step; }
 

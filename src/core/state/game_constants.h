@@ -225,6 +225,9 @@ class GameConstants : public Component {
       WordGameActive, adLoadingShowed, dailyLoginCollectedBeforeQuest, tutorialRestrictionsInLevelSelect1ON,
       dontPlayUnlockSounds, playingEvent, isPlayingEventTestLevel, specialDealClosedJustNow, blueprintTutorial,
       SkipOnLaunchInterstitial, languageFromSettings, showingAdForFurnitureReward;
+  // What the purchase step leaves for the purchase events to report.
+  static inline std::string PackPurchaseId = "na", PackPrice = "na", PackPriceOrignal = "na", PackCurrencyCode = "na",
+                            PackFailureReason = "na";
 
  private:
   void onCreate() override { instance = this; }

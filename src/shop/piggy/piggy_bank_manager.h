@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/json.h"
+#include "engine/fwd.h"
+
+namespace tessara {
+
+// The piggy bank's rules and stored state.
+class PiggyBankManager : public Component {
+ public:
+  static inline Ref<PiggyBankManager> Instance;
+
+  // "Inactive", "NotFull" or "Full".
+  std::string PiggyBankStatus();
+  // Takes its settings from the remote configuration's root object; see RemoteConfigHandler::ReadInt and ReadBool.
+  void ApplyRemoteData(const Json& root);
+};
+
+}  // namespace tessara

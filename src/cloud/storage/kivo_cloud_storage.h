@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace tessara {
+
+// The cloud save's service.
+class KivoCloudStorage : public Component {
+ public:
+  void UploadGameData();
+};
+
+}  // namespace tessara

@@ -1,13 +1,17 @@
 #include "app/scene_table.h"
 
 #include "engine/scene/scenes.h"
+#include "word/game/puzzle_scene.h"
+#include "word/levels/levels_scene.h"
 
 namespace tessara {
 
 SceneTable makeSceneTable(bool testBuild) {
   SceneTable table;
   table.fixed["Intro"] = [](Node&) {};
+  table.fixed["LevelBundle"] = buildLevelBundleScene;
   if (!testBuild) return table;
+  table.fixed["LevelAuthoring"] = buildLevelAuthoringScene;
 
   return table;
 }

@@ -17,6 +17,7 @@ const std::map<std::string, std::string Settings::*> kKeys = {
     {"versionName", &Settings::versionName},
     {"remoteConfigFileName", &Settings::remoteConfigFileName},
     {"recordingProjectKey", &Settings::recordingProjectKey},
+    {"levelsUrl", &Settings::levelsUrl},
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Settings {
   std::string versionName = "v1";
   std::string remoteConfigFileName = "config.json";
   std::string recordingProjectKey = std::string(40, '0');
+  // Where the older level loader fetches the level bundle. Empty: that loader is left out.
+  std::string levelsUrl;
 
   bool testBuild() const { return buildType != "Prod"; }
   // A whole address, for one that may be relative to the host.

@@ -58,6 +58,20 @@ void screen(Call& c) {
   c.answer["problems"] = screenProblems();
 }
 
+void board(Call& c) {
+  const SeenBoard seen = c.game.board();
+  if (seen.cells.empty()) throw DriveError("no board is in play");
+  c.answer["ready"] = seen.ready;
+  c.answer["words"] = seen.words;
+  Json& cells = c.answer["cells"] = Json::array();
+  for (const SeenCell& each : seen.cells)
+    cells.push_back({{"letter", each.letter},
+                     {"word", each.word},
+                     {"x", std::lround(each.place.x)},
+                     {"y", std::lround(viewport().pixels.y - each.place.y)},
+                     {"neighbours", each.neighbours}});
+}
+
 void drag(Call& c) {
   std::vector<Vec2> path;
   for (int step = 0; step <= 10; ++step) path.push_back(lerp(c.place(0), c.place(2), step / 10.f));
@@ -87,6 +101,8 @@ const Command kCommands[] = {
     {"press NAME", [](Call& c) { c.game.press(c.text(0)); }},
     {"tapat X Y", [](Call& c) { c.game.tapAt(c.place(0)); }},
     {"drag X1 Y1 X2 Y2", drag},
+    {"board", board},
+    {"trace WORD", [](Call& c) { c.game.trace(c.text(0)); }},
     {"back", [](Call& c) { c.game.back(); }},
     {"key NAME", [](Call& c) { c.game.key(c.text(0)); }},
     {"type TEXT", [](Call& c) { c.game.type(c.text(0)); }},

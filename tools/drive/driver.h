@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "drive/board.h"
 #include "drive/sight.h"
 #include "engine/io/store.h"
 
@@ -59,6 +60,12 @@ class Driver {
   void key(const std::string& name);
   void type(const std::string& text);
   void extraFingers(int count);
+
+  // The word board's layer in play.
+  SeenBoard board();
+  void waitForBoard(double limit = 30);
+  // Waits for the board to take touches, and drags along the word.
+  void trace(const std::string& word);
 
   void network(bool online) { app.network.online = online; }
   void next(const std::string& service, const std::string& outcome);

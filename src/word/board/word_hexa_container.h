@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/framework/mono_handler.h"
+#include "core/framework/singleton_component.h"
 #include "word/format/position_file.h"
 #include "word/levels/level_data.h"
 

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/base/date_time.h"
+#include "core/time/date_time_handler.h"
 #include "engine/fwd.h"
 
 namespace tessara {
-
-class DateTimeHandler;
 
 // The player's lives: a capped count that refills by the device's clock, and unlimited lives for a time or for good.
 class EnergyManager : public Component {
  public:
   static inline Ref<EnergyManager> Instance;
 
-  Ref<DateTimeHandler> storage;
+  DateTimeHandler storage;
   int maxEnergyCount = 5;
   int energyUpdateTimeInMinutes = 30;
   int energyCount = 0;         // as last read or written

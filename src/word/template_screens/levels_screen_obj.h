@@ -3,7 +3,6 @@
 #include "core/framework/expandable_list.h"
 #include "core/framework/screen_obj.h"
 #include "engine/fwd.h"
-#include "word/format/level_list.h"
 #include "word/levels/level_data.h"
 
 namespace tessara {
@@ -23,7 +22,7 @@ class LevelItem : public Component {
 };
 
 // The row of one pack, which opens to show its levels.
-class PackItem : public ExpandableListItem<PackData> {
+class PackItem : public ExpandableListItem {
  public:
   Ref<Text> packNameText;
   Ref<Text> startLevelText;
@@ -35,31 +34,24 @@ class PackItem : public ExpandableListItem<PackData> {
   float sizeNormal = 300;
   float sizeShowLevelItem = 800;
 
-  void Initialize(const PackData&) override {}
-  void Setup(const PackData& packData, bool isExpanded) override;
-  void Collapsed() override {}
-  void Removed() override {}
+  void Setup(int index, bool isExpanded) override;
   void OnEventClicked();
 
  private:
   LevelItem& takeLevelItem(int index);
 
   std::vector<Ref<LevelItem>> levelItems;
-  bool isOpen = false;
 };
 
 // The screen "levels": the catalogue's packs as an expandable list.
 class LevelsScreenObj : public ScreenObj {
  public:
-  Builder packTemplate;
-  Ref<Node> packListContainer;
-  Ref<ScrollView> packScrollRect;
-  float expandAnimDuration = 0.5f;
+  Ref<ExpandableListHandler> expandableListHandler;
 
   void Show(bool back, bool immediate) override;
 
  private:
-  std::unique_ptr<ExpandableListHandler<PackData>> expandableListHandler;
+  bool listMade_ = false;
 };
 
 }  // namespace tessara

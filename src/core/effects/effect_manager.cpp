@@ -2,6 +2,7 @@
 
 #include "core/framework/template_container.h"
 #include "engine/prelude.h"
+#include "word/board/arrow_direction_obj.h"
 
 namespace tessara {
 
@@ -52,6 +53,11 @@ void EffectManager::HideAll(const Ref<Node>& pool) {
 GoldMoveEffect& EffectManager::RegisterGoldMove() {
   return Take(goldMoveEffects, "Gold_Move_Effect_Container", TemplateContainer::Instance()->goldMoveEffect)
       .require<GoldMoveEffect>();
+}
+
+ArrowDirectionObj& EffectManager::RegisterArrowDirection() {
+  return Take(arrowDirectionObjs, "Arrow_Direction_Container", TemplateContainer::Instance()->arrowDirection)
+      .require<ArrowDirectionObj>();
 }
 
 CurveMove& EffectManager::RegisterTrail() {

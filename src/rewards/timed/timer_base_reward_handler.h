@@ -1,17 +1,62 @@
 #pragma once
 
+#include "core/time/kivo_time_counter.h"
 #include "engine/fwd.h"
+#include "rewards/timed/timer_base_reward_data.h"
 
 namespace tessara {
 
-// The pending timed rewards and their buttons.
+// Keeps the rewards that can be collected only after a wait, and the buttons that count down to the next of them.
 class TimerBaseRewardHandler : public Component {
  public:
   static inline Ref<TimerBaseRewardHandler> Instance;
 
-  // The word screen's anchors are 130 by 130.
-  void AddNewButton(Node& anchor);
-  void RemoveButton(Node& anchor);
+  Builder buttonTemplate, missileTemplate;
+  std::vector<TimerBaseRewardData> rewardData;
+  PendingRewards savedData;
+
+  // The list (timer_base_reward_handler.cpp). An unknown reward gives an entry without an id.
+  TimerBaseRewardSubData GetTimerBaseRewardData(ETimerRewardType kind, std::string_view id) const;
+  void AddTimerBaseReward(ETimerRewardType kind, const std::string& id);
+  void RemoveTimerBaseReward(ETimerRewardType kind, std::string_view id);
+  Json GetSaveDataForCloudSave();
+  void SetSaveDataForCloudSave(const Json& cloudNode);
+  void SaveData();
+  void LoadData();
+  bool DeleteData();
+  static std::string ConvertToJsonString(const Json& root);
+
+  // The buttons (timer_base_reward_buttons.cpp). A spot goes by its name; its button is about 130 by 130.
+  void AddNewButton(Node& spot);
+  void RemoveButton(const Node& spot);
+  void UpdateButtons();
+  void DisableNotification();
+  void OnClickYourRewardButton();
+  void StartTweenWithSpeed(Node& target, bool addButton);
+
+ private:
+  struct ButtonsData {
+    Ref<Node> instance, timerContainer, notification;
+    Ref<Text> timer;
+    Ref<Node> parent;
+    std::optional<KivoTimeCounter> counter;
+  };
+
+  void onCreate() override;
+  void onFrame() override;
+  void onPause(bool paused) override;
+  void onQuit() override { SaveData(); }
+  void LocalSaveData();
+  void LocalLoadData();
+  void AdvanceCountdowns(float elapsed);
+
+  std::vector<ButtonsData> buttonsData;
+  std::optional<double> awayRealtimeSinceStartup;
+  bool dataLoaded = false;
 };
+
+void buildTimerBaseRewardHandler(Node& root);
+// The scene "TimerReward".
+void buildTimerRewardScene(Node& root);
 
 }  // namespace tessara

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/state/enums.h"
+#include "engine/base/date_time.h"
+#include "engine/base/json.h"
+
+namespace tessara {
+
+enum class ETimerRewardType { None, RoomComplete, Length };
+
+struct TimerBaseRewardSubRewardData {
+  ERewardType rewardType = ERewardType::None;
+  int rewardValue = 0;
+};
+
+// What one timed reward is called, how long it takes and what it pays.
+struct TimerBaseRewardSubData {
+  std::string rewardId;
+  std::vector<std::string> header, description;  // terms or plain words
+  int timeInSecond = 0;
+  std::vector<TimerBaseRewardSubRewardData> rewards;
+};
+
+struct TimerBaseRewardData {
+  ETimerRewardType timerRewardType = ETimerRewardType::None;
+  std::vector<TimerBaseRewardSubData> rewardSubData;
+};
+
+// A reward that was earned and is not collected yet.
+struct TimerBaseRewardSaveData {
+  ETimerRewardType TimerRewardType = ETimerRewardType::None;
+  std::string RewardId;
+  DateTime endDateTime;  // local, to the second
+
+  float RemainingDateTime() const;
+};
+using PendingRewards = std::vector<TimerBaseRewardSaveData>;
+
+// The stored file and the cloud record hold the same list under different keys.
+struct PendingRewardKeys {
+  const char *list, *kind, *id, *day, *month, *year, *hour, *minute, *second;
+};
+inline constexpr PendingRewardKeys kTimedRewardFileKeys{
+    "timerBaseReward", "timerRewardType", "rewardId", "day", "month", "year", "hour", "minute", "second"};
+inline constexpr PendingRewardKeys kTimedRewardCloudKeys{"tbr", "trt", "rid", "d", "m", "y", "h", "ms", "s"};
+
+Json writePendingRewards(const PendingRewards& rewards, const PendingRewardKeys& keys);
+// None when the root has no such list. An end time that is no date reads as long past.
+std::optional<PendingRewards> readPendingRewards(const Json& root, const PendingRewardKeys& keys);
+std::vector<TimerBaseRewardData> readTimedRewardTable(const Json& root);
+
+}  // namespace tessara

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/time/kivo_time_counter.h"
+#include "engine/fwd.h"
+#include "rewards/timed/timer_base_reward_data.h"
+
+namespace tessara {
+
+class WordBuyParticle;
+
+// The your-rewards screen: a row for each timed reward, and one for the coming challenge level.
+class UITimerBaseReward : public Component {
+ public:
+  Builder itemTemplate, emptyItemTemplate;
+  Ref<Node> container;
+  Ref<Text> coinAmountText, gemsAmountText;
+  Ref<WordBuyParticle> coinParticle, gemsParticle;
+
+  void ClaimReward(int index);
+  // `from` is a place in the world.
+  void GetRewardByType(ERewardType kind, int amount, Vec2 from);
+  void UpdateBalance();
+  void OnCloseButton();
+  void PlayChallengeLevel();
+
+ private:
+  struct UIItem {
+    ETimerRewardType timerRewardType;
+    TimerBaseRewardSubData timerBaseRewardSubData;
+    Ref<Node> row;
+    KivoTimeCounter counter;
+  };
+
+  void onFirstFrame() override;
+  void onFrame() override;
+  void AddRewardRow(const TimerBaseRewardSaveData& pending, const TimerBaseRewardSubData& entry);
+  void AddChallengeRow(int dueLevel);
+
+  std::vector<UIItem> items;
+  bool skip = false;  // closing in order to start the challenge level
+};
+
+}  // namespace tessara

@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "app/gallery_scene.h"
 #include "engine/scene/scenes.h"
 #include "word/game/puzzle_scene.h"
 #include "word/levels/levels_scene.h"
@@ -11,6 +12,8 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Intro"] = [](Node&) {};
   table.fixed["LevelBundle"] = buildLevelBundleScene;
   if (!testBuild) return table;
+
+  table.fixed["Gallery"] = buildGalleryScene;
   table.fixed["LevelAuthoring"] = buildLevelAuthoringScene;
 
   return table;

@@ -1,7 +1,71 @@
+// Merges assets/text/FEATURE/LANGUAGE.json into one file for each language, and checks the translations.
+#include <re2/re2.h>
+
 #include "bake/bakers.h"
+#include "bake/oven.h"
+#include "engine/base/json.h"
+#include "engine/base/languages.h"
+#include "engine/base/strings.h"
 
 namespace tessara::bake {
+namespace {
 
-void addTexts(Oven&) {}  // TODO(bake)
+constexpr bool kEveryTermMustBeTranslated = false;
+
+struct Entry {
+  std::string text;
+  Path file;
+};
+using Terms = std::map<std::string, Entry>;
+
+Terms readLanguage(const std::vector<Path>& files, const Language& language) {
+  Terms terms;
+  for (const Path& file : files) {
+    if (file.stem() != language.code) continue;
+    const Json object = parseJson(readSource(file));
+    if (!object.is_object()) throw SourceError(file, "not a JSON object");
+    for (const auto& [term, text] : object.items()) {
+      if (asText(text).empty()) throw SourceError(file, "\"" + term + "\" has no text");
+      const Entry& first = terms.try_emplace(term, Entry{text, file}).first->second;
+      if (first.text != asText(text))
+        throw SourceError(file, "\"" + term + "\" has another text in " + first.file.string());
+    }
+  }
+  return terms;
+}
+
+// The code replaces these inside a text: "XX", "{0}", and in some texts a number. So every number must survive.
+void checkPlaceholders(const std::string& term, const std::string& english, const Entry& translation) {
+  static const RE2 kPlaceholder(R"((XX|\{\w*\}|\d+))");
+  re2::StringPiece rest(english);
+  for (std::string placeholder; RE2::FindAndConsume(&rest, kPlaceholder, &placeholder);)
+    if (!contains(translation.text, placeholder))
+      throw SourceError(translation.file, "\"" + term + "\" has lost its " + placeholder);
+}
+
+void check(const Terms& english, const Terms& translated, const Language& language) {
+  for (const auto& [term, entry] : english) {
+    if (const auto found = translated.find(term); found != translated.end())
+      checkPlaceholders(term, entry.text, found->second);
+    else if (kEveryTermMustBeTranslated)
+      throw SourceError(entry.file, "\"" + term + "\" is missing in " + std::string(language.name));
+  }
+}
+
+}  // namespace
+
+void addTexts(Oven& oven) {
+  const auto files = filesUnder(oven.assets() / "text", ".json");
+  const Terms english = readLanguage(files, kLanguages[0]);
+  for (const Language& language : kLanguages) {
+    const Terms terms = readLanguage(files, language);
+    check(english, terms, language);
+    nlohmann::json merged = nlohmann::json::object();
+    for (const auto& [term, entry] : terms) merged[term] = entry.text;
+    const std::string bytes = merged.dump(), name = "text/" + std::string(language.code) + ".json";
+    for (const Path& output : {oven.game() / name, oven.staging() / "language/language" / name})
+      oven.add({{output}, bytes, [=] { writeOutput(output, bytes); }});
+  }
+}
 
 }  // namespace tessara::bake

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace tessara {
+
+class SceneObject;
+class UITweenInOut;
+
+// A locked object's price tag. A tap pops its buy bubble out, and a tap on that buys the object.
+class UnlockButton : public Component {
+ public:
+  Ref<SceneObject> myObject;
+  Ref<Text> unlockValueText, displayName;
+  Ref<Image> tagImage;
+  Ref<Button> button;
+  Color unlockable, notUnlockable;
+  Ref<Animator> buyButtonAnim;
+  Ref<UITweenInOut> tweenInOut, selftweenInOut;
+  Ref<Node> plusSign, rewardGameobject, giftTag, rewardStickerPopout;
+  bool hasReward = false;
+  bool FromFunction = false;  // the room screen, not the player, is closing the bubble
+  bool isButtonOut = false;
+
+  void PopInOut();
+  void ForcePopIN();
+  void UnlockMyObject();
+  void ShowQuest();
+  void HideBuy();
+  void StopJump();
+
+ private:
+  void onFirstFrame() override;
+  void onFrame() override;
+  void ShowBonusDecoration();
+  void EnableEffect();
+  bool WantsAttention() const;
+  void PopOut();
+  void InAnime();
+  void LogTap(const char* name) const;
+  void LogEventForPopIn();
+  void LogEventForUnlocked();
+  void StartJumping();
+
+  bool fromAnimation = false, editButtonClicked = false, hasJumpAnim = false;
+  Vec2 startPosition;
+};
+
+// The template "Unlock Button", drawn at twice the size at which it is shown.
+void buildUnlockButton(Node& node, SceneObject& object);
+
+}  // namespace tessara

@@ -15,6 +15,10 @@ struct Settings {
   // The web host that relative addresses are on. Empty: the game starts its own.
   std::string host;
   std::string webTimeAddress = "index.html";
+  // The internet check passes when the first 80 characters of this page hold the marker.
+  std::string reachabilityAddress = "index.html";
+  std::string reachabilityMarker = "schema.org/WebPage";
+  std::string pushAppId = "00000000-0000-0000-0000-000000000000";
 
   // The live settings are at <address>/<versionName>/android/<file name>, beside the level and language bundles.
   std::string remoteConfigURL = "live";

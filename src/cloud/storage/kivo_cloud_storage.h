@@ -7,6 +7,7 @@ namespace tessara {
 // The cloud save's service.
 class KivoCloudStorage : public Component {
  public:
+  void OnInitialise();
   void UploadGameData();
 };
 

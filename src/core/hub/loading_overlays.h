@@ -49,6 +49,7 @@ class UILoadingHandler2 : public LoadingOverlay {
 
  private:
   void Uncover() override;
+  void FillTo(float value, float duration, Action then);
 };
 
 // The bar of the scene "Loading", which the older loaders drive.

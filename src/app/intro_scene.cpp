@@ -1,0 +1,30 @@
+#include "app/intro_scene.h"
+
+#include "analytics/analytics_scene.h"
+#include "core/audio/audio_manager.h"
+#include "core/hub/dont_destroy.h"
+#include "core/hub/hub_scenes.h"
+#include "core/hub/scene_flow.h"
+#include "core/state/kivo_player_prefs.h"
+#include "rewards/timed/timer_base_reward_handler.h"
+#include "rooms/reward_tables/room_rewards_manager.h"
+#include "word/levels/levels_scene.h"
+#include "word/lives/energy_manager.h"
+
+namespace tessara {
+
+void buildIntroScene(Node& root) {
+  root.add<Intro>().titleObject = buildTitleCover(root);
+
+  // They are created in this order. The hub must class the install as new or old before anything counts the launch.
+  buildKivoPlayerPrefs(root);
+  buildHub(root);
+  root.addChild("AudioManager").add<AudioManager>();
+  buildAnalyticsRoots(root);
+  buildEnergyManager(root);
+  buildLevelCatalogue(root);
+  buildRoomRewardManagers(root);
+  buildTimerBaseRewardHandler(root);
+}
+
+}  // namespace tessara

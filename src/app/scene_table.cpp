@@ -1,6 +1,8 @@
 #include "app/scene_table.h"
 
 #include "app/gallery_scene.h"
+#include "app/intro_scene.h"
+#include "core/hub/hub_scenes.h"
 #include "engine/scene/scenes.h"
 #include "word/game/puzzle_scene.h"
 #include "word/levels/levels_scene.h"
@@ -9,10 +11,13 @@ namespace tessara {
 
 SceneTable makeSceneTable(bool testBuild) {
   SceneTable table;
-  table.fixed["Intro"] = [](Node&) {};
+  table.fixed["Intro"] = buildIntroScene;
+  table.fixed["CloudEmptyScene"] = buildCloudEmptyScene;
+  table.fixed["Loading"] = buildLoadingScene;
   table.fixed["LevelBundle"] = buildLevelBundleScene;
   if (!testBuild) return table;
 
+  table.fixed["RoomBundleTest"] = buildRoomBundleTestScene;
   table.fixed["Gallery"] = buildGalleryScene;
   table.fixed["LevelAuthoring"] = buildLevelAuthoringScene;
 

@@ -12,6 +12,7 @@ const std::map<std::string, std::string Settings::*> kKeys = {
     {"appVersion", &Settings::appVersion},
     {"startScene", &Settings::startScene},
     {"host", &Settings::host},
+    {"testRoomAddress", &Settings::testRoomAddress},
     {"webTimeAddress", &Settings::webTimeAddress},
     {"reachabilityAddress", &Settings::reachabilityAddress},
     {"reachabilityMarker", &Settings::reachabilityMarker},

@@ -18,6 +18,7 @@ struct Settings {
   // The internet check passes when the first 80 characters of this page hold the marker.
   std::string reachabilityAddress = "index.html";
   std::string reachabilityMarker = "schema.org/WebPage";
+  std::string testRoomAddress = "rooms/story5";
   std::string pushAppId = "00000000-0000-0000-0000-000000000000";
 
   // The live settings are at <address>/<versionName>/android/<file name>, beside the level and language bundles.

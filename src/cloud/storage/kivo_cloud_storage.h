@@ -11,4 +11,7 @@ class KivoCloudStorage : public Component {
   void UploadGameData();
 };
 
+// Adds the service, with its panels, under the hub.
+inline KivoCloudStorage& buildCloudStorage(Node& hub) { return hub.add<KivoCloudStorage>(); }
+
 }  // namespace tessara

@@ -32,7 +32,7 @@ std::string DontDestroy::GetCurrentRoom() {
 }
 
 void LoadingOverlay::ResumeRoomPlay() {
-  if (GameManager::instance && GameManager::instance->LevelComplete() != 1) analytics().SetRoomActive(true);
+  if (GameManager::instance && GameManager::instance->LevelComplete != 1) analytics().SetRoomActive(true);
 }
 
 }  // namespace tessara

@@ -36,6 +36,7 @@ void Particles::emit() {
 
 void Particles::onFrame() {
   const float delta = gameTime().delta;
+  const bool wasPlaying = playing();
   if (emitting_) {
     for (owed_ += style.rate * delta; owed_ >= 1; --owed_) emit();
     if (style.duration > 0 && (playedFor_ += delta) >= style.duration) stop();
@@ -47,6 +48,7 @@ void Particles::onFrame() {
     each.age += delta;
   }
   std::erase_if(particles_, [](const Particle& each) { return each.age >= each.life; });
+  if (wasPlaying && !playing()) onDone();
   if (destroyWhenDone && !playing()) node().destroy();
 }
 

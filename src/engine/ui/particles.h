@@ -36,6 +36,7 @@ class Particles : public Graphic {
   Style style;
   bool playOnEnable = true;
   bool destroyWhenDone = false;  // the whole node
+  Signal<> onDone;               // the last particle has gone
 
   void play();
   void stop();  // those in the air live on

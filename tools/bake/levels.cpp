@@ -22,7 +22,7 @@ constexpr const char* kBoardsVersion = "boards 1";
 constexpr std::uint64_t kSeed = 0x7e55a2a;
 constexpr int kFirstEventId = 10001;
 // What the answer grid shows at a size that can be read.
-constexpr int kShortestWord = 3, kLongestWord = 13;
+constexpr int kShortestWord = 3, kLongestWord = 10;
 constexpr const char* kScowl = "/usr/share/dict/scowl";
 constexpr int kCommonSizes[] = {10, 20, 35};
 constexpr int kRarerSizes[] = {40, 50, 55, 60};

@@ -3,7 +3,7 @@
 #include "core/effects/effect_manager.h"
 #include "core/framework/template_container.h"
 #include "engine/prelude.h"
-#include "engine/ui/particles.h"
+#include "theme/decor.h"
 #include "word/board/arrow_direction_obj.h"
 #include "word/board/level_authoring.h"
 #include "word/board/sprite_manager.h"
@@ -15,9 +15,9 @@ namespace tessara {
 namespace {
 
 constexpr Vec2 kBoardArea{940, 800};
-constexpr float kCellPitch = 140;
-constexpr Vec2 kCellSize{156, 144};
-constexpr float kFaceRise = 4;  // the face's centre lies above the picture's, which includes the lip
+constexpr float kCellPitch = 146;
+constexpr Vec2 kCellSize{160, 152};
+constexpr float kFaceRise = 7;  // the face's centre lies above the picture's, which includes the lip
 // A letter has landed before a shuffle or the hiding of its layer, one second after the find, could cut it off.
 constexpr float kLetterSpeed = 2.2f;
 
@@ -25,7 +25,7 @@ void buildCell(Node& node) {
   auto& cell = node.add<WordHexaObj>();
   // The clips work on children, and leave the cell's own place and scale to the board's animations.
   Node& face = node.addChild("Face", {}, kCellSize);
-  cell.wordHexaImage = face.add<Image>("board/cell");
+  cell.wordHexaImage = face.add<Image>("word/hex");
   cell.wordImage = face.addChild("Letter", {0, kFaceRise}, {110, 110}).add<Text>();
   cell.wordImage->fontSize = 76;
   cell.wordHexaMoveEffect = node.add<CurveMove>();
@@ -69,19 +69,19 @@ void buildArrowMarker(Node& node) {
   auto& marker = node.add<ArrowDirectionObj>();
   for (float degrees : {270, 90, 330, 210, 150, 30}) {
     const Vec2 way{std::cos(radians(degrees)), std::sin(radians(degrees))};
-    Node& arrow = node.addChild("Arrow", way * (kCellPitch / 2) + Vec2{0, 2 * kFaceRise}, {36, 36});
-    arrow.rotation = degrees;
-    arrow.add<Image>("board/arrow");
+    Node& arrow = node.addChild("Arrow", way * (kCellPitch / 2) + Vec2{0, 11}, {40, 40});
+    arrow.rotation = degrees - 90;
+    arrow.add<Image>("word/arrow");
     marker.arrows.emplace_back(arrow);
   }
 }
 
 void buildTrail(Node& node) {
   node.add<CurveMove>().speed = 1.8f;
-  node.addChild("Glow", {}, {130, 130}).add<Image>("board/glow");
-  node.addChild("Star", {}, {64, 64}).add<Image>("board/spark");
-  node.addChild("Sparks").add<Particles>(Particles::Style{.pictures = {"board/spark"},
-                                                          .colors = {kWhite, rgb(0xffe37a)},
+  theme::icon(node, "fx/glow", {}, 170).color = theme::kSun;
+  theme::icon(node, "fx/sparkle", {}, 70);
+  node.addChild("Sparks").add<Particles>(Particles::Style{.pictures = {"fx/sparkle"},
+                                                          .colors = {kWhite, theme::kSun},
                                                           .rate = 40,
                                                           .life = {0.2f, 0.4f},
                                                           .speed = {80, 220},
@@ -100,8 +100,8 @@ WordHexaContainerManager& buildBoard(Node& parent) {
 
 void fillBoardSprites(SpriteManager& sprites) {
   for (char letter = 'A'; letter <= 'Z'; ++letter)
-    sprites.wordsImage.push_back({std::string(1, letter), {rgb(0x4b3496)}, {kWhite, rgb(0xb8620f), 5}});
-  sprites.blocksSelected = {"board/cell", "board/cell_selected"};
+    sprites.wordsImage.push_back({std::string(1, letter), {theme::kPlum}, {kWhite, kSelectedOutline, 5}});
+  sprites.blocksSelected = {"word/hex", "word/hex_selected"};
   sprites.levelsIcon = sprites.blocksSelected;
 }
 

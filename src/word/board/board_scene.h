@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/base/geometry.h"
+
 namespace tessara {
 
 class Node;
 class SpriteManager;
 class TemplateContainer;
 class WordHexaContainerManager;
+
+// Around white letters on gold.
+inline constexpr Color kSelectedOutline = rgb(0xb8620f);
 
 // The board area, centred in the parent.
 WordHexaContainerManager& buildBoard(Node& parent);

@@ -24,7 +24,7 @@ constexpr float kShuffleSecondsPerCell = 0.07f;
 constexpr float kChangeOverSeconds = 0.5f;
 constexpr float kPreviewAlpha = 0.05f;
 constexpr float kPreviewScale = 0.8f;
-constexpr float kGreatestZoom = 1.3f;
+constexpr float kGreatestZoom = 1.22f;
 
 WordHexaContainerManager& board() { return *WordHexaContainerManager::Instance(); }
 

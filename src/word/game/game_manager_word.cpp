@@ -72,17 +72,18 @@ bool GameManagerWord::AllWordFound() const {
   return !currentLevelData || currentLevelData->foundWordCount >= countOf(currentLevelData->wordsInLevel);
 }
 
+// The screen comes first, since a hidden board cannot start laying itself out.
 void GameManagerWord::PlayGameSelectedLevel() {
-  SetUpGame(false);
   ScreenObjManager::Instance()->Show("game");
+  SetUpGame(false);
 }
 
 void GameManagerWord::PlayDailyChallenge() {
   if (std::exchange(dataInGame.newLevelDailyChallenge, false))
     dataInGame.levelDaily = rng().range(0, countOf(GetAllLevel()));
   SaveData();
-  SetUpGame(true);
   ScreenObjManager::Instance()->Show("game");
+  SetUpGame(true);
 }
 
 void GameManagerWord::SetUpGame(bool dailyChallenge) {

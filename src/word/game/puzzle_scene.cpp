@@ -3,9 +3,8 @@
 #include "core/effects/effect_manager.h"
 #include "core/framework/template_container.h"
 #include "engine/prelude.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/particles.h"
 #include "theme/sort_order.h"
+#include "theme/theme.h"
 #include "word/board/board_scene.h"
 #include "word/board/sprite_manager.h"
 #include "word/board/word_hexa_container_manager.h"
@@ -22,29 +21,19 @@ namespace {
 
 constexpr float kTile = GameManagerWord::SIZE_WORD_HINT_TILE;
 constexpr Vec2 kAnswersSize{620, 660};
-constexpr Color kGoldOutline = rgb(0xb8620f);
 
-// White, outlined, and shrinking to fit.
-Text& displayText(Node& node, float size, Color outline) {
-  auto& text = node.add<Text>();
-  text.fontSize = size;
-  text.minFontSize = size / 2;
-  text.outlineColor = outline;
-  text.outlineWidth = size / 13;
+Text& goldText(Node& parent, const char* name, Vec2 position, Vec2 box, float fontSize) {
+  Text& text = theme::label(parent, name, "", position, box, fontSize);
+  theme::outline(text, kSelectedOutline);
   return text;
 }
 
-Particles& sparkles(Node& parent, int count, float speed, float size) {
-  auto& particles = parent.addChild("Sparkles")
-                        .add<Particles>(Particles::Style{.pictures = {"board/spark"},
-                                                         .colors = {kWhite, rgb(0xffe37a)},
-                                                         .burst = count,
-                                                         .life = {0.35f, 0.65f},
-                                                         .speed = {speed / 2, speed},
-                                                         .size = {size / 2, size},
-                                                         .spin = {-180, 180},
-                                                         .drag = 2,
-                                                         .endScale = 0.2f});
+// They wait to be played.
+Particles& sparkles(Node& parent, int count, float reach, float size) {
+  Particles& particles = theme::sparkleBurst(parent, {}, reach);
+  particles.style.burst = count;
+  particles.style.size = {size / 2, size};
+  particles.style.life = {0.35f, 0.7f};
   particles.playOnEnable = false;
   return particles;
 }
@@ -53,10 +42,10 @@ void buildTile(Node& node) {
   node.size = {kTile, kTile + 4};
   auto& tile = node.add<WordHintTile>();
   Node& face = node.addFill("Face");
-  tile.containerImage = face.add<Image>("board/tile");
+  tile.containerImage = face.add<Image>("word/tile");
   tile.textImage = face.addChild("Letter", {0, 2}, {kTile, kTile}).add<Text>();
   tile.textImage->fontSize = 42;
-  tile.sparkle = sparkles(node, 6, 230, 28);
+  tile.sparkle = sparkles(node, 5, 80, 26);
 }
 
 void buildAnswerSlot(Node& node) {
@@ -70,27 +59,26 @@ void buildAnswerRow(Node& node) {
 }
 
 void buildAnswers(Node& parent, GameManagerWord& game) {
-  Node& panel = parent.addChild("Answers", kAnswersCentre, kAnswersSize);
-  panel.add<Image>("board/answers_panel");
+  Node& panel = theme::shade(parent, "Answers", kAnswersCentre, kAnswersSize);
   Node& grid = panel.addChild("Grid", {0, 0}, {kAnswersSize.x - 44, 490});
   grid.add<Layout>(Layout::Kind::Column, 12);
   game.answerGrid = grid.add<WordHintTileManager>();
   game.answerGrid->rowTemplate = buildAnswerRow;
   game.answerGrid->slotTemplate = buildAnswerSlot;
-  game.wordCountText = panel.addChild("Count", {0, 46 - kAnswersSize.y / 2}, {240, 56}).add<Text>();
-  game.wordCountText->fontSize = 38;
+  game.wordCountText =
+      theme::label(panel, "Count", "", {0, 46 - kAnswersSize.y / 2}, {240, 56}, 38, theme::Style::Light);
 
-  Node& title = panel.addChild("Theme", {0, kAnswersSize.y / 2}, {540, 104});
-  title.add<Image>("board/theme_plate");
-  game.textInfors[1] = {title, displayText(title.addChild("Name", {0, 6}, {480, 80}), 48, rgb(0xb93232))};
+  Text& name = theme::ribbon(panel, "", {0, kAnswersSize.y / 2 - 10}, kAnswersSize.x + 20);
+  name.fontSize = 50;
+  game.textInfors[1] = {name.node().parent(), name};
 }
 
 void buildWordStrip(Node& parent, GameManagerWord& game) {
-  Node& strip = parent.addChild("Word Strip", kWordStripCentre, {200, 92});
+  Node& strip = parent.addChild("Word Strip", kWordStripCentre, {200, 104});
   strip.alpha = 0;
-  strip.add<Image>("board/strip");
+  strip.add<Image>("ui/button_gold");
   game.wordStrip = strip.add<ShowWordSelected>();
-  game.wordStrip->selectedWord = displayText(strip.addChild("Word", {0, 3}, {1600, 84}), 58, kGoldOutline);
+  game.wordStrip->selectedWord = goldText(strip, "Word", {0, 7}, {1400, 84}, 58);
 }
 
 // It takes the strip's place as the found word leaves it.
@@ -98,9 +86,9 @@ void buildPraise(Node& parent) {
   Node& node = parent.addChild("Praise", kWordStripCentre);
   auto& effect = node.add<TextShowEffect>();
   effect.textEffects = {"wordPraise1", "wordPraise2", "wordPraise3", "wordPraise4", "wordPraise5"};
-  Particles& burst = sparkles(node, 22, 700, 50);
-  Node& label = node.addChild("Text", {}, {760, 110}).hide();
-  effect.textImage = displayText(label, 78, kGoldOutline);
+  Particles& burst = sparkles(node, 20, 260, 50);
+  effect.textImage = goldText(node, "Text", {}, {760, 110}, 78);
+  Node& label = effect.textImage->node().hide();
   effect.textImage->color = rgb(0xfff3b8);
   effect.animator = node.add<Animator>();
   effect.animator->define(TextShowEffect::kShowClip, [&label, &burst](Tween clip) {
@@ -127,6 +115,7 @@ GameManagerWord& buildWordManagers(Node& root) {
   fillBoardSprites(node.add<SpriteManager>());
   auto& templates = node.add<TemplateContainer>();
   fillBoardTemplates(templates);
+  fillScreenTemplates(templates);
   templates.wordHintTile = buildTile;
   auto& game = node.add<GameManagerWord>();
   game.rewardDailyGifts = {10, 20, 30, 50};
@@ -145,14 +134,14 @@ Node& buildPlayArea(Node& parent, GameManagerWord& game) {
 }
 
 Node& buildLevelTitle(Node& parent, GameManagerWord& game) {
-  Node& node = parent.addChild("Level Title", {}, {520, 80});
-  game.textInfors[0] = {node, displayText(node, 56, rgb(0x2a1d63))};
-  return node;
+  Text& title = theme::label(parent, "Level Title", "", {}, {520, 80}, 56, theme::Style::Display);
+  game.textInfors[0] = {title.node(), title};
+  return title.node();
 }
 
 void buildLevelAuthoringScene(Node& root) {
   root.add<Canvas>(theme::order::kStage);
-  root.addFill("Backdrop").add<Solid>(rgb(0x4b3496));
+  theme::background(root, "backgrounds/word");
   GameManagerWord& game = buildWordManagers(root);
   game.makeLevelPosition = true;
   buildPlayArea(root, game);

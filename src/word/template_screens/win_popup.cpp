@@ -25,7 +25,7 @@ void WinPopup::OnShowing(const PopupData&) {
   SoundManager::Instance()->SoundPlayOneShot("complete_level");
   VisibleButtonDaily(true);
   rewardPoint->setActive(true);
-  progressSlider->fillAmount = barFill();
+  progressSlider->setValue(barFill());
 
   DataInGame& data = game().dataInGame;
   const bool firstWin = !game().currentLevelData->IsLevelCompleted();
@@ -44,9 +44,9 @@ void WinPopup::OnShowing(const PopupData&) {
 
 Routine WinPopup::FillBar(float CurrentFillAmount) {
   co_await seconds(0.1);
-  float& fill = progressSlider->fillAmount;
   for (float time = 0; time < 1; time += gameTime().delta) {
-    fill += std::clamp(CurrentFillAmount - fill, -kFillPerFrame, kFillPerFrame);
+    const float fill = progressSlider->value();
+    progressSlider->setValue(std::clamp(CurrentFillAmount, fill - kFillPerFrame, fill + kFillPerFrame));
     co_await nextFrame();
   }
   if (game().dataInGame.ProgressEarnReward >= kFullBar) {
@@ -54,7 +54,7 @@ Routine WinPopup::FillBar(float CurrentFillAmount) {
     game().SaveData();
     rewardPoint->setActive(false);
   }
-  fill = CurrentFillAmount;
+  progressSlider->setValue(CurrentFillAmount);
 }
 
 void WinPopup::OnEventNextLevel() {

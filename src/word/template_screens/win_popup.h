@@ -13,7 +13,7 @@ class WinPopup : public Popup {
   Ref<Node> progressSliderObj;
   Ref<Particles> effWin;
   Ref<Text> dailyRewardText;
-  Ref<Image> progressSlider;
+  Ref<Slider> progressSlider;
   Ref<Text> progressText;
   Ref<Node> rewardPoint;
   Ref<Button> btn_x2Reward;

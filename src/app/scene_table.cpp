@@ -5,7 +5,9 @@
 #include "core/hub/hub_scenes.h"
 #include "engine/scene/scenes.h"
 #include "word/game/puzzle_scene.h"
+#include "word/legacy/older_game_scene.h"
 #include "word/levels/levels_scene.h"
+#include "word/screen/game_scene.h"
 
 namespace tessara {
 
@@ -14,11 +16,14 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Intro"] = buildIntroScene;
   table.fixed["CloudEmptyScene"] = buildCloudEmptyScene;
   table.fixed["Loading"] = buildLoadingScene;
+  table.fixed["Intro"] = [](Node&) {};
+  table.fixed["Game"] = buildGameScene;
   table.fixed["LevelBundle"] = buildLevelBundleScene;
   if (!testBuild) return table;
 
   table.fixed["RoomBundleTest"] = buildRoomBundleTestScene;
   table.fixed["Gallery"] = buildGalleryScene;
+  table.fixed["OlderGame"] = buildOlderGameScene;
   table.fixed["LevelAuthoring"] = buildLevelAuthoringScene;
 
   return table;

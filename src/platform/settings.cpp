@@ -22,6 +22,8 @@ const std::map<std::string, std::string Settings::*> kKeys = {
     {"versionName", &Settings::versionName},
     {"remoteConfigFileName", &Settings::remoteConfigFileName},
     {"recordingProjectKey", &Settings::recordingProjectKey},
+    {"dictionaryURL", &Settings::dictionaryURL},
+    {"dictionaryApiKey", &Settings::dictionaryApiKey},
     {"levelsUrl", &Settings::levelsUrl},
 };
 

@@ -27,6 +27,8 @@ struct Settings {
   std::string versionName = "v1";
   std::string remoteConfigFileName = "config.json";
   std::string recordingProjectKey = std::string(40, '0');
+  std::string dictionaryURL = "dictionary";
+  std::string dictionaryApiKey = std::string(49, '0');
   // Where the older level loader fetches the level bundle. Empty: that loader is left out.
   std::string levelsUrl;
 

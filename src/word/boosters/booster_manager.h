@@ -42,6 +42,8 @@ class BoosterManager : public SingletonComponent<BoosterManager> {
   // Every button that the bar's lock switches, apart from the dictionary's.
   std::vector<Ref<Button>> lockedButtons;
 
+  HintData& DataOf(BoosterType type);
+
   void OnEventBoosterWordHintTile();
   void OnEventBoosterFullWordOnLayer();
   // True: the free shuffle after a word was spelled through other words' cells.
@@ -65,7 +67,6 @@ class BoosterManager : public SingletonComponent<BoosterManager> {
   void RecordUse(BoosterType type);
   void Spend(BoosterType type);
   void VisibleButtonOther(bool visible);
-  HintData& DataOf(BoosterType type);
 };
 
 }  // namespace tessara

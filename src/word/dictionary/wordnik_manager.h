@@ -13,6 +13,8 @@ class WordCard : public Component {
   std::string word;
   Ref<Text> txt;
   bool notFetched = false;  // it holds the failure message, and is fetched again when next shown
+
+  void Fill(const std::string& text);
 };
 
 // Browses a list of words, one card at a time, fetching each word's definitions from the dictionary service.
@@ -20,7 +22,7 @@ class DictionaryPanel : public Component {
  public:
   Builder card;
   Ref<Node> container, closeButtonObject;
-  Ref<Node> fetching;  // optional: shown in the card's place while a request runs
+  Ref<Node> fetching;  // shown in the card's place while a request runs
   Ref<Text> currentWord, counterText;
   Ref<Button> nextButton, prevButton;
   int counter = 0;  // the word shown

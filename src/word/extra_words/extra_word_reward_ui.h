@@ -22,6 +22,7 @@ class ExtraWordRewardUI : public Component {
 
  private:
   void ShowReward(ERewardType kind, int amount);
+  void SetMultiplier(int multiplier);
   void BringGiftIn();
   void OpenGift();
   void Credit(int amount);

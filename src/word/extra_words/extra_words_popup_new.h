@@ -35,6 +35,7 @@ class ExtraWordsPopupNew : public Component {
 
  private:
   void onEnable() override;
+  void ScrollToNewestWord();
 };
 
 }  // namespace tessara

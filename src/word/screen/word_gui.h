@@ -8,14 +8,15 @@
 
 namespace tessara {
 
+class DictionaryPanel;
+class EndMoreGames;
 class ExtraWordParticle;
 class ExtraWordsPopupNew;
 class MenuScreenObj;
+class PiggyBankMatch3UI;
 class UIOfferwall;
-class UIParticle;
 class UIParticleHandler;
 class UIPiggyBankHandler;
-class WordBuyParticle;
 class WordnikManager;
 class WordnikManagerExtraWords;
 
@@ -41,7 +42,13 @@ class WordGui : public Component {
   void SaveExtraWordForLevel(const std::string& word, bool reset);
   void ShowCompliment();
   void RecondEventTimeSinceLastLevel();
+  void UpdateDealsTimer(const std::string& timer);
+
+  // For the scene's animations and effects.
   void NoTouchForTime(float timer);
+  void PlayGemsParticle(int count);
+  void PlayBoosterParticle(const std::string& booster);  // "shuffle", "bulb" or "glass"
+  Routine PlayParticles(int count);
 
   // The panels over the level (word_gui_panels.cpp).
   void ShowHidePause(bool pause);
@@ -96,7 +103,7 @@ class WordGui : public Component {
   Ref<WordnikManagerExtraWords> wordnickExtra;
   Ref<ExtraWordsPopupNew> extraWordsPopupNew;
   Ref<ExtraWordParticle> extraWordParticleFly;
-  Ref<Node> piggyUI;
+  Ref<PiggyBankMatch3UI> piggyUI;
   Ref<UIPiggyBankHandler> piggyBankHandler;
   Ref<tessara::UIOfferwall> UIOfferwall;
 
@@ -107,7 +114,6 @@ class WordGui : public Component {
   Ref<Node> gemsObject, dealsButton;
   Ref<Node> shuffleButtonObject, glassButtonObject, missileButtonObject;
   Ref<Node> buyBoosterPanel, buyShufflePanel, buyBulbPanel, buyGlassPanel;
-  Ref<WordBuyParticle> shuffleParticleFast, bulbParticleFast, glassParticleFast;
   Ref<Node> extraWordsButton, extraWordsNotification, extraWordsPopup;
   Ref<Image> extraWordProgress;
   Ref<Text> extraWordFoundText;
@@ -131,11 +137,12 @@ class WordGui : public Component {
 
   // The level's end.
   Ref<Node> gameoOverPanel, gameOverMainPanel, winPanel, losePanel, gameOverWordnikButton;
-  Ref<Text> winLevelNumberText, quitLevelNumberText, winLevelHintText, earnedCoinsText, winCoinTextElement;
+  Ref<Text> winLevelNumberText, quitLevelNumberText, winLevelHintText, earnedCoinsText;
   Ref<Node> coinsContainerRectElement, gemsContainerRectElement;
-  Ref<Text> gemsTextElement;
+
   Ref<Node> nextButton, nextButtonInOut, winBackButton, winBackButtonInOut;
-  Ref<Node> levelWinMaskObject, allLevelsComplete, endMoreGames;
+  Ref<Node> levelWinMaskObject, allLevelsComplete;
+  Ref<EndMoreGames> endMoreGames;
   Ref<Node> askToPlayChallengeLevelObject, askToPlayChallengeLevelSkipFreeObject;
   Ref<Text> askToPlayChallengeLevelTitle;
 
@@ -174,16 +181,20 @@ class WordGui : public Component {
   void RestoreExtraWords();
   void AnimateExtra();
   bool OnFirstLevel() const;
+  static std::string LevelCaption(int level);
+  static void MarkLevelInProgress(bool inProgress);
 
   void UpdateSoundButtons();
   // Logs a panel's impression, and remembers it for when a notice over it closes.
   void ShowImpression(const std::string& panel);
-  void ShowNoNetwork(const std::string& underneath, Node& closeButton);
+  void ShowNoNetwork(const std::string& underneath, DictionaryPanel& panel);
   void LogNoticeClosed();
 
   Routine DelayPiggyBank();
   Routine ActiveEndScreen_funcCo(bool em);
   void PayLevelCoins();
+  void ShowEndImpression(const std::string& panel);
+  void HidePlayScreen();
   void ShowEndPanel(bool won);
   void ShowEndMoreGames(float delay);
   Routine FlyEarnedCoins();
@@ -194,9 +205,13 @@ class WordGui : public Component {
 
   void CheckForLevelEndWinReward();
   void LevelEndWinRewardUIUpdate();
+  void PayCoinsReward();
+  void PayGemsReward();
+  void ShowPiggyAmount(int gems);
   Routine MovePiggyText();
   Routine ShakePiggy();
 
+  static void RestartFirstLevelTutorial();
   void SetUpTutorials();
   void DeactiveTutorial();
 

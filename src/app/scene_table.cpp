@@ -16,7 +16,6 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Intro"] = buildIntroScene;
   table.fixed["CloudEmptyScene"] = buildCloudEmptyScene;
   table.fixed["Loading"] = buildLoadingScene;
-  table.fixed["Intro"] = [](Node&) {};
   table.fixed["Game"] = buildGameScene;
   table.fixed["LevelBundle"] = buildLevelBundleScene;
   if (!testBuild) return table;

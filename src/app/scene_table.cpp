@@ -4,6 +4,7 @@
 #include "app/intro_scene.h"
 #include "core/hub/hub_scenes.h"
 #include "engine/scene/scenes.h"
+#include "rewards/timed/timer_base_reward_handler.h"
 #include "word/game/puzzle_scene.h"
 #include "word/legacy/older_game_scene.h"
 #include "word/levels/levels_scene.h"
@@ -18,6 +19,7 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Loading"] = buildLoadingScene;
   table.fixed["Game"] = buildGameScene;
   table.fixed["LevelBundle"] = buildLevelBundleScene;
+  table.fixed["TimerReward"] = buildTimerRewardScene;
   if (!testBuild) return table;
 
   table.fixed["RoomBundleTest"] = buildRoomBundleTestScene;

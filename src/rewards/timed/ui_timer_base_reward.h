@@ -6,6 +6,7 @@
 
 namespace tessara {
 
+class UIStoryHandler;
 class WordBuyParticle;
 
 // The your-rewards screen: a row for each timed reward, and one for the coming challenge level.
@@ -33,11 +34,14 @@ class UITimerBaseReward : public Component {
 
   void onFirstFrame() override;
   void onFrame() override;
+  void ShowScreenBelow(bool show);
+  static void RefreshCountersBelow();
   void AddRewardRow(const TimerBaseRewardSaveData& pending, const TimerBaseRewardSubData& entry);
   void AddChallengeRow(int dueLevel);
 
   std::vector<UIItem> items;
-  bool skip = false;  // closing in order to start the challenge level
+  Ref<UIStoryHandler> storyList;  // the menu's, while this screen hides it
+  bool skip = false;              // closing in order to start the challenge level
 };
 
 }  // namespace tessara

@@ -86,7 +86,7 @@ class UIStoryHUDHandler : public Component {
 
   void SetUpPiggyBank();
   void UpdatePiggyTimer();
-  void ShowPiggyFull(bool full);
+  void ShowPiggyGems(int gems);
   Routine CountUpPiggy();
   Routine ShakePiggy();
 
@@ -102,8 +102,7 @@ class UIStoryHUDHandler : public Component {
 
 // Builds the HUD, hidden, with the daily-bonus element and the quest button. It binds the buttons that belong to
 // `screen` (Play, shop, deals, quests, screenshot) and sets the fields of `screen` that lie on the HUD: mainHUD,
-// mainPanel, playButton, levelText, coinsBalanceText, gemsValueText, the lives bar's, the deal and quest buttons',
-// and screenshotButton.
+// mainPanel, playButton, levelText, the counters, the lives bar, and the deal and quest buttons.
 UIStoryHUDHandler& buildStoryHUD(Node& parent, UIManager& screen);
 
 }  // namespace tessara

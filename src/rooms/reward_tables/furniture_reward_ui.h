@@ -24,8 +24,9 @@ class FurnitureRewardUI : public Component {
   Ref<Image> rewardIconImage;
   Ref<Text> rewardCount;
   Ref<Button> claimButton, doubleRewardButton;
-  Ref<Node> giftFinalPositionRectElement, giftObjectRectElement, giftContainer, confettiBlast;
-  Ref<Node> tGift;  // the lid
+  Ref<Node> backdrop, giftContainer, confettiBlast;
+  Ref<Node> giftObjectRectElement;  // rests at the origin of its parent
+  Ref<Node> tGift;                  // the lid
   Ref<Animator> giftBoxAnimator;
 
  private:

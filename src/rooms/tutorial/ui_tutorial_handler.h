@@ -33,7 +33,6 @@ class UITutorialHandler : public Component {
 
   Ref<Node> hostCharacter1RectElement, hostCharacter2RectElement;
   Ref<Image> hostCharacter1ImageElement, hostCharacter2ImageElement;
-  Ref<Node> dialogueBox, continueText, continueButton, backgroundPanel;
   Ref<Text> titleText, dialogueText;
   std::vector<Ref<Node>> allCharactersToResizeOnIpad;
 

@@ -4,7 +4,7 @@
 
 namespace tessara {
 
-class AllStories;
+class UIStoryHandler;
 
 // The host's introduction in the menu, which leads to the first story's card.
 class UITutorialMainMenu : public Component {
@@ -13,7 +13,7 @@ class UITutorialMainMenu : public Component {
 
   // Set by the menu's builder.
   Ref<Node> stories;
-  Ref<AllStories> allStories;
+  Ref<UIStoryHandler> allStories;
   Ref<Node> enterButtonObject, enterButtonObjectStory2;
 
   std::vector<Ref<Node>> allCharactersToResizeOnIpad;

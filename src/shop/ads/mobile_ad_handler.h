@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/stored.h"
 #include "engine/fwd.h"
 
 namespace tessara {
@@ -16,6 +17,7 @@ class MobileAdHandler : public Component {
   void RequestGameOpenInterstitial();
   void ShowInterstitialOperation();
   void ShowRewardedVideo();
+  static constexpr StoredInt OfferwallGemCount{"OfferwallGemCount"};
 };
 
 }  // namespace tessara

@@ -8,6 +8,7 @@ namespace tessara {
 class UIOfferwall : public Component {
  public:
   void UpdateGemsText();
+  void OnEnterAnimation();
 };
 
 // Closed at first.

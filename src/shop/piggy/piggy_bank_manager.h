@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/date_time.h"
 #include "engine/base/json.h"
 #include "engine/fwd.h"
 
@@ -23,6 +24,7 @@ class PiggyBankManager : public Component {
   std::string PiggyBankStatus();
   // Takes its settings from the remote configuration's root object; see RemoteConfigHandler::ReadInt and ReadBool.
   void ApplyRemoteData(const Json& root);
+  DateTime TreasureEndTime() const;
 };
 
 }  // namespace tessara

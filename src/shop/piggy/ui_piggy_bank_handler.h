@@ -8,6 +8,7 @@ namespace tessara {
 class UIPiggyBankHandler : public Component {
  public:
   void OnEnterAnimation();
+  void OnInitialise();
 };
 
 // Closed at first.

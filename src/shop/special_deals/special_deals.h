@@ -12,6 +12,8 @@ class SpecialDeals : public Component {
   static inline Ref<SpecialDeals> instance;
 
   std::string status;  // the running deal's countdown
+  bool DealPanelWillShowUp = false;
+  void ProcessDeals();
 };
 
 }  // namespace tessara

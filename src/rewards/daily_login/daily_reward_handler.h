@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace tessara {
+
+// The hidden node that carries the daily login bonus. Each time the HUD shows it, it runs one check.
+Node& buildDailyBonusElement(Node& hud);
+
+}  // namespace tessara

@@ -1,0 +1,39 @@
+#include "rooms/hud/ui_story_canvas_handler.h"
+
+#include "cloud/cross_promotion/ui_story_more_games_handler.h"
+#include "core/effects/ui_particle_handler.h"
+#include "core/language/ui_story_language_handler.h"
+#include "core/legacy/ui_story_settings_handler.h"
+#include "core/state/game_constants.h"
+#include "rooms/hud/ui_story_hud_handler.h"
+#include "rooms/screen/ui_story_selection_handler.h"
+#include "rooms/tutorial/ui_tutorial_handler.h"
+#include "shop/free_gems/ui_offerwall.h"
+#include "shop/piggy/ui_piggy_bank_handler.h"
+
+namespace tessara {
+
+void UIStoryCanvasHandler::onCreate() {
+  instance = this;
+  const auto initialise = [this](const auto&... panels) { ((panels ? panels->OnInitialise(*this) : void()), ...); };
+  if (piggyBankHandler) piggyBankHandler->OnInitialise();
+  initialise(storyHUDHandler, storySelectionHandler, settingsHandler, languageHandler, moreGamesHandler,
+             tutorialHandler);
+  GameConstants::TutorialComplete ? storyHUDHandler->OnEnterAnimation() : tutorialHandler->OnEnterAnimation();
+}
+
+void buildLentPanels(Node& parent, UIStoryCanvasHandler& canvas) {
+  canvas.settingsHandler = buildStorySettings(parent);
+  canvas.languageHandler = buildStoryLanguage(parent);
+  canvas.moreGamesHandler = buildStoryMoreGames(parent);
+  canvas.piggyBankHandler = buildPiggyBankPanel(parent);
+  canvas.offerwall = buildOfferwall(parent);
+  // Boosters are used in the word game, so they fly to its button.
+  const Node& hud = canvas.storyHUDHandler->node();
+  Node& play = *canvas.storyHUDHandler->match3Button;
+  canvas.particleHandler = buildParticleHandler(
+      parent,
+      {hud.named("Coins").named("Icon"), hud.named("Gems").named("Icon"), play, play, play, hud.named("Quests")});
+}
+
+}  // namespace tessara

@@ -23,6 +23,8 @@ class QuestManager : public Component {
   static void AddProgressForTask(AllQuests quest, int amount);
   static int ClearLevelsInARowCount();
   void EnableInternetTime();
+  bool NotificationActive = false;
+  void CheckIfAnyQuestIsCompleted();
 };
 
 }  // namespace tessara

@@ -1,11 +1,11 @@
 #include "cloud/cross_promotion/end_more_games.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/prelude.h"
+#include "rooms/tutorial/ui_win.h"
 #include "theme/theme.h"
 #include "word/levels/kivo_game_level_manager.h"
 #include "word/screen/scene_parts.h"
 #include "word/screen/word_gui.h"
-
 
 namespace tessara {
 namespace {
@@ -65,6 +65,7 @@ void buildRewardOffer(Node& win, WordGui& gui) {
 void buildWin(Node& panel, WordGui& gui) {
   Node& win = panel.addFill("Win");
   gui.winPanel = win;
+  win.add<UIWin>();
   gui.normalPosition = {0, -20};
   gui.rewardActivePosition = {0, 55};
   Node& prize = win.addChild("Prize", gui.normalPosition);
@@ -129,7 +130,8 @@ void buildChallengeOffer(Node& parent, WordGui& gui) {
 }
 
 void buildRewardResult(Node& parent, WordGui& gui) {
-  const theme::Dialog result = theme::dialog(parent, "Reward Result", "word/yourReward", {760, 660}, theme::Closable::No);
+  const theme::Dialog result =
+      theme::dialog(parent, "Reward Result", "word/yourReward", {760, 660}, theme::Closable::No);
   gui.winPanelRectElement = result.root.hide();
   theme::rays(result.panel, {0, 50}, 440, theme::kGold.withAlpha(0.6f));
   const theme::RewardTile gems = theme::rewardTile(result.panel, "Gems", "icons/gems", "", {0, 50}, 260);

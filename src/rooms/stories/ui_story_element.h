@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace tessara {
+
+// One story's card.
+class UIStoryElement : public Component {};
+
+}  // namespace tessara

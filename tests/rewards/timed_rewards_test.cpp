@@ -1,0 +1,94 @@
+#include "core/state/game_constants.h"
+#include "engine/engine.h"
+#include "engine/io/files.h"
+#include "engine/prelude.h"
+#include "rewards/timed/timer_base_reward_handler.h"
+#include "support/game_test.h"
+
+namespace tessara {
+namespace {
+
+constexpr auto kRoom = ETimerRewardType::RoomComplete;
+
+class TimedRewardsTest : public GameTest {
+ protected:
+  TimedRewardsTest() {
+    game.launch();
+    game.wait(1);
+  }
+  static TimerBaseRewardHandler& handler() { return *TimerBaseRewardHandler::Instance; }
+  static std::filesystem::path file() { return engine().dataFolder() / "data/TimerBaseReward.txt"; }
+};
+
+TEST_F(TimedRewardsTest, AnAddedRewardIsOnDiskAtOnceAndSurvivesAKill) {
+  handler().AddTimerBaseReward(kRoom, "s1c");
+  handler().AddTimerBaseReward(kRoom, "not in the table");
+  game.frame();
+  EXPECT_EQ(readFile(file()), R"({"timerBaseReward":[{"timerRewardType":1,"rewardId":"s1c",)"
+                              R"("day":1,"month":1,"year":2030,"hour":11,"minute":30,"second":1}]})");
+  game.relaunch();
+  ASSERT_EQ(handler().savedData.size(), 1);
+  EXPECT_NEAR(handler().savedData[0].RemainingDateTime(), 5400, 2);
+}
+
+TEST_F(TimedRewardsTest, ADamagedFileIsSetAsideAndReadsAsEmpty) {
+  const auto path = file();
+  game.kill();
+  writeFile(path, R"({"timerBaseReward":[{"rewardId")");
+  game.launch();
+  EXPECT_TRUE(handler().savedData.empty());
+  game.quit();
+  EXPECT_EQ(readFile(path), R"({"timerBaseReward":[]})");
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path.parent_path())), 2);
+}
+
+TEST_F(TimedRewardsTest, TheCloudNodeReplacesTheListOnlyWhenItHasOne) {
+  handler().SetSaveDataForCloudSave(parseJson(R"({"tbr":[
+      {"trt":1,"rid":"a\"é","d":2,"m":1,"y":2030,"h":9,"ms":8,"s":7},
+      {"trt":1,"d":2,"m":1,"y":2030},
+      {"trt":1,"rid":"no date","d":31,"m":2,"y":2031}]})"));
+  handler().SetSaveDataForCloudSave(parseJson("{}"));
+  ASSERT_EQ(handler().savedData.size(), 2);
+  EXPECT_EQ(handler().savedData[1].RemainingDateTime(), 0);
+  EXPECT_EQ(writeJson(handler().GetSaveDataForCloudSave()["tbr"][0]),
+            R"({"trt":1,"rid":"a\"é","d":2,"m":1,"y":2030,"h":9,"ms":8,"s":7})");
+  handler().LoadData();
+  EXPECT_EQ(handler().savedData[0].RewardId, "a\"?");
+}
+
+TEST_F(TimedRewardsTest, AButtonCountsDownToTheSoonestRewardThroughAPause) {
+  handler().AddTimerBaseReward(kRoom, "s1c");
+  game.background(4800);
+  handler().AddTimerBaseReward(kRoom, "s2c");
+  Node& spot = scenes().activeRoot().addChild("Spot");
+  handler().AddNewButton(spot);
+  handler().AddNewButton(spot);
+  EXPECT_EQ(spot.childCount(), 1);
+  EXPECT_THAT(spot.named("Timer").require<Text>().text(), testing::StartsWith("9m : 5"));
+  EXPECT_FALSE(spot.named("Notification").activeSelf());
+  game.background(600);
+  EXPECT_TRUE(spot.named("Notification").activeSelf());
+  EXPECT_FALSE(spot.named("TimerContainer").activeSelf());
+}
+
+TEST_F(TimedRewardsTest, TheScreenPaysADueRewardOnceAndLeavesItsTwinWaiting) {
+  handler().AddTimerBaseReward(kRoom, "s1c");
+  game.background(5398);
+  handler().AddTimerBaseReward(kRoom, "s1c");
+  const int coins = GameConstants::Coins;
+  handler().OnClickYourRewardButton();
+  game.wait(0.5);
+  EXPECT_FALSE(game.hasButton("ClaimButton"));
+  game.press("ClaimButton");
+  game.wait(3);
+  EXPECT_EQ(GameConstants::Coins, coins + 5000);
+  EXPECT_TRUE(game.hasText(std::to_string(coins + 5000)));
+  EXPECT_FALSE(game.hasButton("ClaimButton"));
+  expectCleanScreen();
+  game.relaunch();
+  ASSERT_EQ(handler().savedData.size(), 1);
+  EXPECT_GT(handler().savedData[0].RemainingDateTime(), 5000);
+}
+
+}  // namespace
+}  // namespace tessara

@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
+#include "host/dictionary.h"
 
 namespace tessara {
 
@@ -12,6 +13,11 @@ WebResponse LocalHost::answer(const std::string& target, DateTime utcNow) const 
   WebResponse response{.status = 404, .headers = {{"date", utcNow.httpFormat()}}};
   if (!isSafeRelativePath(path)) {
     response.status = 400;
+  } else if (const auto word = wordAskedFor(path)) {
+    if (auto definitions = definitionsOf(*word, folder_)) {
+      response.status = 200;
+      response.body = std::move(*definitions);
+    }
   } else if (auto bytes = readFile(folder_ / path)) {
     response.status = 200;
     response.body = std::move(*bytes);

@@ -10,6 +10,7 @@ void addSounds(Oven& oven);
 void addTexts(Oven& oven);
 void addTables(Oven& oven);
 void addLevels(Oven& oven);
+void addDictionary(Oven& oven);
 void addRooms(Oven& oven);
 
 // Zips each folder of the staging area into the host's folder, once the others have run.

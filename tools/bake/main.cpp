@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
     return 2;
   }
   Oven oven(argv[1], std::filesystem::absolute(argv[2]).lexically_normal());
-  for (auto add : {addSounds, addRooms, addPictures, addLevels, addTexts, addTables}) add(oven);
+  for (auto add : {addSounds, addRooms, addPictures, addLevels, addTexts, addDictionary, addTables}) add(oven);
   if (!oven.run()) return 1;
   addBundles(oven);
   if (!oven.run()) return 1;

@@ -77,6 +77,8 @@ Routine UIParticle::FlyIn() {
   });
 }
 
+UIParticleHandler::~UIParticleHandler() = default;
+
 void UIParticleHandler::ShowParticle(ERewardType rewardType, int amount, float startDelay) {
   if (elements.contains(rewardType)) elements[rewardType]->OnInitialise(amount, startDelay);
 }

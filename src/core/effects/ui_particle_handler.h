@@ -33,6 +33,8 @@ class UIParticle : public Component {
 // A screen's fly-ins, by reward kind.
 class UIParticleHandler : public Component {
  public:
+  ~UIParticleHandler() override;
+
   std::map<ERewardType, Ref<UIParticle>> elements;
   Ref<UIParticle> furnitureCoinParticleElement, gemsParticle2Element;
 

@@ -15,7 +15,7 @@ namespace tessara {
 namespace {
 
 constexpr Vec2 kBoardArea{940, 800};
-constexpr float kCellPitch = 146;
+constexpr float kCellPitch = 149;
 constexpr Vec2 kCellSize{160, 152};
 constexpr float kFaceRise = 7;  // the face's centre lies above the picture's, which includes the lip
 // A letter has landed before a shuffle or the hiding of its layer, one second after the find, could cut it off.
@@ -69,7 +69,7 @@ void buildArrowMarker(Node& node) {
   auto& marker = node.add<ArrowDirectionObj>();
   for (float degrees : {270, 90, 330, 210, 150, 30}) {
     const Vec2 way{std::cos(radians(degrees)), std::sin(radians(degrees))};
-    Node& arrow = node.addChild("Arrow", way * (kCellPitch / 2) + Vec2{0, 11}, {40, 40});
+    Node& arrow = node.addChild("Arrow", way * (kCellPitch / 2) + Vec2{0, 11}, {46, 46});
     arrow.rotation = degrees - 90;
     arrow.add<Image>("word/arrow");
     marker.arrows.emplace_back(arrow);

@@ -61,6 +61,7 @@ void WordHexaObj::VisibleWord(bool visible) { wordImage->setActive(visible); }
 
 void WordHexaObj::DestroyWord() {
   showLook(false);
+  node().parent()->bringToFront();  // it flies over the cells that stay
   animateScale(node(), 1.f / 3, kShrinkSeconds);
   Timer::Schedule(*this, kShrinkSeconds, [this] {
     if (Target) wordHexaMoveEffect->Move(Target->node(), node().worldPosition(), {this, [this] { land(); }});

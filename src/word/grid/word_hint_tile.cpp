@@ -9,12 +9,14 @@
 namespace tessara {
 
 void WordHintTile::SetUp(const std::string& word, bool visible) {
+  look_ = SpriteManager::Instance()->GetWordsImage(word);
   VisibleWord(visible, false);
-  if (const WordImageData* look = SpriteManager::Instance()->GetWordsImage(word)) look->show(*textImage, false);
 }
 
 void WordHintTile::VisibleWord(bool visible, bool fullVisible) {
   textImage->setActive(visible);
+  if (look_) look_->show(*textImage, false);
+  if (!fullVisible) textImage->color = kWhite;  // dark ink would be lost on the see-through tile
   containerImage->color = kWhite.withAlpha(fullVisible ? 1 : 0.5f);
 }
 

@@ -4,6 +4,8 @@
 
 namespace tessara {
 
+struct WordImageData;
+
 // One letter of an answer: empty, hinted or found.
 class WordHintTile : public Component {
  public:
@@ -16,6 +18,9 @@ class WordHintTile : public Component {
   void ShowHintWord();
   // The found letter has arrived from the board.
   void ReceiveLetter();
+
+ private:
+  const WordImageData* look_ = nullptr;
 };
 
 }  // namespace tessara

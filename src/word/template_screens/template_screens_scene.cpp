@@ -118,7 +118,7 @@ void buildWinPopup(PopupManager& popups) {
   popup.rewardPoint = theme::icon(bar.slider.node(), "icons/gift", {340, 6}, 110).node();
 
   popup.normalWinObj = panel.addChild("Normal", {0, -240});
-  Button& next = theme::button(*popup.normalWinObj, "Next Level", "wordWinNext", {});
+  Button& next = theme::button(*popup.normalWinObj, "Play Next", "wordWinNext", {});
   next.onClick.add(popup, &WinPopup::OnEventNextLevel);
   next.onClick.add(&popup, [&closing = popup] { closing.Hide(false); });
   popup.dailyWinObj = panel.addChild("Daily", {0, -240});

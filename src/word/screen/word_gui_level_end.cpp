@@ -1,16 +1,16 @@
 #include "word/screen/word_gui.h"
 
 #include "analytics/analytics_handler.h"
-#include "core/audio/audio_manager.h"
-#include "core/hub/dont_destroy.h"
-#include "core/state/game_constants.h"
-#include "engine/prelude.h"
 #include "cloud/cross_promotion/end_more_games.h"
 #include "cloud/storage/kivo_cloud_storage.h"
 #include "content/asset_bundle_gui.h"
 #include "core/adapters/input_guards.h"
+#include "core/audio/audio_manager.h"
 #include "core/effects/ui_particle_handler.h"
+#include "core/hub/dont_destroy.h"
 #include "core/hub/loading_overlays.h"
+#include "core/state/game_constants.h"
+#include "engine/prelude.h"
 #include "rewards/events/event_progress.h"
 #include "rewards/quests/quest_manager.h"
 #include "shop/ads/mobile_ad_handler.h"
@@ -21,7 +21,6 @@
 #include "word/game/game_manager_word.h"
 #include "word/levels/kivo_game_level_manager.h"
 #include "word/screen/level_end_rules.h"
-
 
 namespace tessara {
 namespace {
@@ -71,7 +70,7 @@ void loadRoom(const std::string& room) {
   const auto& bundles = AssetBundleGUI::instance;
   if (!bundles || !bundles->IsAssetBundleAvailable(room)) {
     DontDestroy::instance->LoadingHandler1->LoadScene(room);
-  } else if (!bundles->IsRoomCached(room)) {
+  } else if (!bundles->IsAssetBundleDownloaded(room)) {
     scenes().load("Intro");
   } else {
     bundles->SelectRoomToDownload(room);

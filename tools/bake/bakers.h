@@ -13,6 +13,8 @@ void addLevels(Oven& oven);
 void addDictionary(Oven& oven);
 void addRooms(Oven& oven);
 
+// Composes the rooms' cards, blueprints and previews from their baked pictures.
+void addRoomViews(Oven& oven);
 // Zips each folder of the staging area into the host's folder, once the others have run.
 void addBundles(Oven& oven);
 

@@ -13,8 +13,10 @@ int main(int argc, char** argv) try {
   Oven oven(argv[1], std::filesystem::absolute(argv[2]).lexically_normal());
   for (auto add : {addSounds, addRooms, addPictures, addLevels, addTexts, addDictionary, addTables}) add(oven);
   if (!oven.run()) return 1;
-  addBundles(oven);
-  if (!oven.run()) return 1;
+  for (auto add : {addRoomViews, addBundles}) {
+    add(oven);
+    if (!oven.run()) return 1;
+  }
   oven.removeStaleOutputs();
 } catch (const std::exception& error) {
   fmt::print(stderr, "bake: {}\n", error.what());

@@ -33,6 +33,8 @@ class Oven {
   Path host() const { return baked_ / "host"; }        // what a web server serves
   Path staging() const { return baked_ / "staging"; }  // bundle contents before they are zipped
 
+  Path previews() const { return baked_ / "previews"; }  // for artists
+
   void add(Job job) { jobs_.push_back(std::move(job)); }
   // Runs the jobs added so far. False when any failed; each failure has been printed.
   bool run();

@@ -9,40 +9,12 @@
 namespace tessara::bake {
 namespace {
 
-using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
-
-struct Pixels {
-  const std::uint32_t* data;
-  int width, height;
-  std::uint32_t at(int x, int y) const { return data[y * width + x]; }
-};
-
 struct Box {
   int left, top, right, bottom;
 };
 
-Surface render(const PictureRecipe& recipe, int width, int height) {
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo(cairo_create(surface.get()), cairo_destroy);
-  GError* error = nullptr;
-  RsvgHandle* svg =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(recipe.svg.data()), recipe.svg.size(), &error);
-  if (svg) {
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    rsvg_handle_render_document(svg, cairo.get(), &viewport, &error);
-    g_object_unref(svg);
-  }
-  if (error) {
-    const std::string reason = error->message;
-    g_error_free(error);
-    throw SourceError(recipe.source, reason);
-  }
-  cairo_surface_flush(surface.get());
-  return surface;
-}
-
 // With a clear pixel left all round, so that filtering gives soft edges.
-Box inkOf(const Pixels& pixels) {
+Box inkOf(const Raster& pixels) {
   Box box{pixels.width, pixels.height, 0, 0};
   for (int y = 0; y < pixels.height; ++y)
     for (int x = 0; x < pixels.width; ++x)
@@ -62,7 +34,7 @@ std::string chunk(const char* kind, const std::string& data) {
 }
 
 // Cairo's own writer tries every filter at a high level of compression, which would be most of the time of a bake.
-std::string encodePng(const Pixels& pixels, Box box) {
+std::string encodePng(const Raster& pixels, Box box) {
   const int width = box.right - box.left;
   std::string rows;
   std::vector<unsigned char> above(width * 4);
@@ -86,32 +58,49 @@ std::string encodePng(const Pixels& pixels, Box box) {
   return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
 }
 
-void make(const PictureRecipe& recipe, const Path& png, const Path& sidecar) {
-  const int width = std::lround(recipe.size.x * recipe.scale), height = std::lround(recipe.size.y * recipe.scale);
-  if (std::min(width, height) < 1 || std::max(width, height) > 4096)
-    throw SourceError(recipe.source, "has no usable size");
-  const Surface surface = render(recipe, width, height);
-  const Pixels pixels{reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get())), width,
-                      height};
-  Box box = inkOf(pixels);
-  if (box.right <= box.left) throw SourceError(recipe.source, png.stem().string() + " draws nothing");
-  if (recipe.slice != std::array<float, 4>{}) box = {0, 0, width, height};
-  const Vec2 unit{recipe.size.x / width, recipe.size.y / height};
-  writeOutput(png, encodePng(pixels, box));
-  writeOutput(sidecar, writeJson({{"size", {recipe.size.x, recipe.size.y}},
-                                  {"trim",
-                                   {box.left * unit.x, box.top * unit.y, (box.right - box.left) * unit.x,
-                                    (box.bottom - box.top) * unit.y}},
-                                  {"slice", recipe.slice}}));
-}
-
 }  // namespace
 
+Raster::Raster(int width, int height)
+    : width(width), height(height),
+      surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy),
+      pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()))) {}
+
+Raster renderSvg(const Path& source, const std::string& text, int width, int height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > 4096) throw SourceError(source, "has no usable size");
+  const Raster raster(width, height);
+  const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo(cairo_create(raster.surface.get()), cairo_destroy);
+  GError* error = nullptr;
+  if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error)) {
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    rsvg_handle_render_document(svg, cairo.get(), &viewport, &error);
+    g_object_unref(svg);
+  }
+  if (!error) return raster;
+  const std::string reason = error->message;
+  g_error_free(error);
+  throw SourceError(source, reason);
+}
+
+std::vector<Path> pictureFiles(const Path& root, const std::string& name) {
+  return {root / "pictures" / (name + ".png"), root / "pictures" / (name + ".json")};
+}
+
+void savePicture(const std::vector<Path>& files, const Raster& raster, Vec2 size, std::array<float, 4> slice) {
+  Box box = inkOf(raster);
+  if (box.right <= box.left) throw SourceError(files[0], "its source draws nothing");
+  if (slice != std::array<float, 4>{}) box = {0, 0, raster.width, raster.height};
+  const Vec2 unit{size.x / raster.width, size.y / raster.height};
+  const Vec2 corner = Vec2{box.left, box.top} * unit, span = Vec2{box.right - box.left, box.bottom - box.top} * unit;
+  writeOutput(files[0], encodePng(raster, box));
+  writeOutput(files[1], writeJson({{"size", {size.x, size.y}}, {"trim", {corner.x, corner.y, span.x, span.y}}, {"slice", slice}}));
+}
+
 void addPicture(Oven& oven, const Path& root, const std::string& name, PictureRecipe recipe) {
-  const Path png = root / "pictures" / (name + ".png"), sidecar = root / "pictures" / (name + ".json");
-  std::string key = fmt::format("picture 1 {} {} {} {} {}", recipe.size.x, recipe.size.y, recipe.scale,
-                                fmt::join(recipe.slice, " "), recipe.svg);
-  oven.add({{png, sidecar}, std::move(key), [=, recipe = std::move(recipe)] { make(recipe, png, sidecar); }});
+  const auto files = pictureFiles(root, name);
+  std::string key = fmt::format("picture 1 {} {} {} {} {}", recipe.size.x, recipe.size.y, recipe.scale, fmt::join(recipe.slice, " "), recipe.svg);
+  oven.add({files, std::move(key), [files, r = std::move(recipe)] {
+    savePicture(files, renderSvg(r.source, r.svg, std::lround(r.size.x * r.scale), std::lround(r.size.y * r.scale)), r.size, r.slice);
+  }});
 }
 
 std::string svgDocument(Rect viewBox, const std::string& body) {

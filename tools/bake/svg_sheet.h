@@ -29,6 +29,8 @@ Symbol readDrawing(const Path& file);
 class SymbolLibrary {
  public:
   void add(const std::string& key, const Symbol& symbol);
+  // Null when there is none.
+  const Symbol* find(const std::string& key) const { return symbols_.contains(key) ? &symbols_.at(key) : nullptr; }
   // Definitions of just those that the symbol uses, so that a change bakes again only what it touches.
   std::string definitionsFor(const Symbol& symbol) const;
 

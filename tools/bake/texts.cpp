@@ -3,6 +3,7 @@
 
 #include "bake/bakers.h"
 #include "bake/oven.h"
+#include "bake/rooms/room_source.h"
 #include "engine/base/json.h"
 #include "engine/base/languages.h"
 #include "engine/base/strings.h"
@@ -57,9 +58,14 @@ void check(const Terms& english, const Terms& translated, const Language& langua
 void addTexts(Oven& oven) {
   const auto files = filesUnder(oven.assets() / "text", ".json");
   const Terms english = readLanguage(files, kLanguages[0]);
+  const auto furnitureTerms = sharedFurnitureTerms(oven);
   for (const Language& language : kLanguages) {
-    const Terms terms = readLanguage(files, language);
+    Terms terms = readLanguage(files, language);
     check(english, terms, language);
+    for (const auto& [term, shared] : furnitureTerms) {
+      if (!english.contains(shared)) throw SourceError(oven.assets() / "text/furniture/en.json", "lacks \"" + shared + "\"");
+      if (terms.contains(shared)) terms[term] = terms[shared];
+    }
     nlohmann::json merged = nlohmann::json::object();
     for (const auto& [term, entry] : terms) merged[term] = entry.text;
     const std::string bytes = merged.dump(), name = "text/" + std::string(language.code) + ".json";

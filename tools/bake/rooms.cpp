@@ -1,7 +1,0 @@
-#include "bake/bakers.h"
-
-namespace tessara::bake {
-
-void addRooms(Oven&) {}  // TODO(bake)
-
-}  // namespace tessara::bake

@@ -54,6 +54,14 @@ bool Oven::run() {
   return !failed;
 }
 
+std::vector<Path> Oven::outputsUnder(const Path& folder) const {
+  std::vector<Path> files;
+  for (const Path& file : outputs_)
+    if (file.string().starts_with(folder.string() + "/")) files.push_back(file);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 void Oven::removeStaleOutputs() {
   const std::set<Path> wanted(outputs_.begin(), outputs_.end());
   for (const Path& folder : {game(), host(), staging()})

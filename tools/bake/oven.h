@@ -38,6 +38,8 @@ class Oven {
   void add(Job job) { jobs_.push_back(std::move(job)); }
   // Runs the jobs added so far. False when any failed; each failure has been printed.
   bool run();
+  // What the jobs run so far have made, or had made already, under a folder. Sorted.
+  std::vector<Path> outputsUnder(const Path& folder) const;
   // Deletes the outputs of earlier runs that no job of this run makes.
   void removeStaleOutputs();
 

@@ -22,7 +22,11 @@ std::string hex(Color c) {
 
 // Shadows lean to violet and lights to cream, which keeps shading warm.
 std::string darker(Color c, float share) { return hex(lerp(c, c * rgb(0x4a3560), share)); }
-std::string lighter(Color c, float share) { return hex(lerp(c, rgb(0xfffcf0), share)); }
+std::string lighter(Color c, float share) {
+  // Brightening first keeps dark colours from turning grey.
+  const float gain = std::min(1 + share * 0.7f, 1 / std::max({c.r, c.g, c.b, 0.01f}));
+  return hex(lerp(c * Color{gain, gain, gain}, rgb(0xfffcf0), share * (1.6f - 0.8f * gain + share * 0.3f)));
+}
 
 }  // namespace
 
@@ -58,11 +62,13 @@ std::string Palette::styleFor(const std::string& drawing) const {
   std::string gradients, classes;
   for (const auto& [role, c] : roles_) {
     if (!contains(drawing, "class=\"" + role)) continue;
-    gradients += fmt::format(R"(<linearGradient id="{}" x2="0" y2="1"><stop stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)",
-                             role, lighter(c, 0.12f), darker(c, 0.17f));
-    classes += fmt::format(".{0}{{fill:url(#{0})}}.{0}-flat{{fill:{1}}}.{0}-light{{fill:{2}}}.{0}-pale{{fill:{3}}}"
-                           ".{0}-dark{{fill:{4}}}.{0}-line{{fill:none;stroke:{1}}}.{0}-edge{{fill:none;stroke:{4}}}",
-                           role, hex(c), lighter(c, 0.26f), lighter(c, 0.62f), darker(c, 0.38f));
+    gradients += fmt::format(
+        R"(<linearGradient id="{}" x2="0" y2="1"><stop stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)",
+        role, lighter(c, 0.12f), darker(c, 0.17f));
+    classes += fmt::format(
+        ".{0}{{fill:url(#{0})}}.{0}-flat{{fill:{1}}}.{0}-light{{fill:{2}}}.{0}-pale{{fill:{3}}}"
+        ".{0}-dark{{fill:{4}}}.{0}-line{{fill:none;stroke:{1}}}.{0}-edge{{fill:none;stroke:{4}}}",
+        role, hex(c), lighter(c, 0.26f), lighter(c, 0.62f), darker(c, 0.38f));
   }
   return "<style>" + classes + "</style>" + gradients;
 }
@@ -94,8 +100,9 @@ std::vector<const Symbol*> Kit::options(const std::string& list, const Path& ask
 
 std::string Kit::paint(Symbol drawing, const Palette& palette, const Symbol& view) const {
   if (contains(drawing.body + library_.definitionsFor(drawing), "url(#view)"))
-    drawing.body += fmt::format(R"(<pattern id="view" width="1" height="1" viewBox="0 0 {} {}" preserveAspectRatio="xMidYMid slice">{}</pattern>)",
-                                view.size.x, view.size.y, view.body);
+    drawing.body += fmt::format(
+        R"(<pattern id="view" width="1" height="1" viewBox="0 0 {} {}" preserveAspectRatio="xMidYMid slice">{}</pattern>)",
+        view.size.x, view.size.y, view.body);
   const std::string whole = library_.definitionsFor(drawing) + drawing.body;
   return palette.styleFor(whole) + kEffects + whole;
 }

@@ -19,7 +19,9 @@ class Composer {
  public:
   Composer(Path root, RoomFile room) : root_(std::move(root)), room_(std::move(room)) {}
 
-  const std::vector<RoomObject>& objects() const { return room_.variantObjects.empty() ? room_.objects : room_.variantObjects; }
+  const std::vector<RoomObject>& objects() const {
+    return room_.variantObjects.empty() ? room_.objects : room_.variantObjects;
+  }
 
   // The middle `area` of the stage, with every object in one option, or as the room starts.
   Raster compose(int option, Vec2 area, float scale) {
@@ -52,7 +54,8 @@ class Composer {
     const std::vector<double> trim = facts["trim"];
     cairo_save(cairo);
     cairo_translate(cairo, art.position.x - size.x / 2 + trim[0], -art.position.y - size.y / 2 + trim[1]);
-    cairo_scale(cairo, trim[2] / cairo_image_surface_get_width(image.get()), trim[3] / cairo_image_surface_get_height(image.get()));
+    cairo_scale(cairo, trim[2] / cairo_image_surface_get_width(image.get()),
+                trim[3] / cairo_image_surface_get_height(image.get()));
     cairo_set_source_surface(cairo, image.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
     cairo_paint(cairo);
@@ -68,14 +71,16 @@ class Composer {
 Raster blueprintOf(const Raster& view) {
   const auto difference = [](std::uint32_t a, std::uint32_t b) {
     int sum = 0;
-    for (const int shift : {0, 8, 16}) sum += std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255));
+    for (const int shift : {0, 8, 16})
+      sum += std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255));
     return sum;
   };
   Raster paper(view.width, view.height);
   for (int y = 0; y < view.height; ++y) {
     for (int x = 0; x < view.width; ++x) {
       const int right = std::min(x + 2, view.width - 1), below = std::min(y + 2, view.height - 1);
-      const int edge = std::max(difference(view.at(x, y), view.at(right, y)), difference(view.at(x, y), view.at(x, below)));
+      const int edge =
+          std::max(difference(view.at(x, y), view.at(right, y)), difference(view.at(x, y), view.at(x, below)));
       const float ink = std::clamp((edge - 24) / 110.f, x % 40 == 0 || y % 40 == 0 ? 0.1f : 0.f, 0.9f);
       const Color c = lerp(rgb(0x1f5cab), kWhite, ink);
       paper.at(x, y) = 0xff000000 | int(c.r * 255) << 16 | int(c.g * 255) << 8 | int(c.b * 255);
@@ -89,7 +94,8 @@ void writePreview(Composer& composer, const Path& file) {
   const Raster sheet(kSafeArea.x, kSafeArea.y);
   const Context cairo = contextOn(sheet);
   for (int i = 0; i < 4; ++i) {
-    cairo_set_source_surface(cairo.get(), composer.compose(i - 1, kSafeArea, 0.5f).surface.get(), i % 2 * 960, i / 2 * 540);
+    cairo_set_source_surface(cairo.get(), composer.compose(i - 1, kSafeArea, 0.5f).surface.get(), i % 2 * 960,
+                             i / 2 * 540);
     cairo_paint(cairo.get());
   }
   cairo_set_source_rgb(cairo.get(), 1, 0, 0.4);
@@ -110,9 +116,8 @@ void addRoomViews(Oven& oven) {
     const auto blueprint = pictureFiles(source.root, source.picture("blueprint"));
     const Path preview = oven.previews() / (source.scene + ".png");
     std::string recipe = "views 1 " + text;
-    for (const Path& piece : filesUnder(source.root / "pictures" / source.picture(""), ".png"))
-      if (piece != before[0] && piece != after[0] && piece != blueprint[0])
-        recipe += std::to_string(last_write_time(piece).time_since_epoch().count());
+    for (const Path& piece : oven.outputsUnder(source.root / "pictures/rooms" / source.scene))
+      recipe += std::to_string(last_write_time(piece).time_since_epoch().count());
     oven.add({{before[0], before[1], after[0], after[1], blueprint[0], blueprint[1], preview}, recipe, [=] {
                 Composer composer(source.root, *readRoomFile(text));
                 savePicture(before, composer.compose(kBefore, kSafeArea, 0.45f), kCardSize);

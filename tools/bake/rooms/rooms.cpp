@@ -50,7 +50,8 @@ class RoomBaker {
   Json options(const std::string& name, const Json& entry, const Json& place, bool thumbnails) {
     Json list;
     for (const Symbol* each : kit_.options(textOf(entry, "designs"), room_.file))
-      list.push_back(painter_.draw(fmt::format("{}_{}", name, list.size()), *each, place, painter_.paletteOf(entry, countOf(list)), thumbnails));
+      list.push_back(painter_.draw(fmt::format("{}_{}", name, list.size()), *each, place,
+                                   painter_.paletteOf(entry, countOf(list)), thumbnails));
     return list;
   }
 
@@ -66,29 +67,38 @@ class RoomBaker {
     const Symbol& first = cleanUp ? design(old) : *kit_.options(textOf(entry, "designs"), room_.file)[0];
     const Vec2 middle = pointOf(member(entry, "at")) + Vec2{0, first.size.y * numberOf(entry, "scale", 1) * 0.55};
     const Vec2 button = entry.contains("tag") ? pointOf(entry["tag"]) : middle;
-    Json baked{{"objectName", key}, {"displayName", name}, {"layer", layerOf(entry, first)}, {"cleanUp", cleanUp},
-               {"surface", RoomPainter::isSurface(first)}, {"free", boolOf(entry, "free")}, {"button", {button.x, button.y}}};
+    Json baked{{"objectName", key},
+               {"displayName", name},
+               {"layer", layerOf(entry, first)},
+               {"cleanUp", cleanUp},
+               {"surface", RoomPainter::isSurface(first)},
+               {"free", boolOf(entry, "free")},
+               {"button", {button.x, button.y}}};
     if (!cleanUp) baked["options"] = options(key, entry, entry, true);
-    if (!old.empty()) baked["shabby"] = painter_.draw(key + "_old", design(old), entry, painter_.paletteOf(entry).faded());
+    if (!old.empty())
+      baked["shabby"] = painter_.draw(key + "_old", design(old), entry, painter_.paletteOf(entry).faded());
     if (entry.contains("mirror"))
-      baked["mirror"] = options(key + "_mirror", entry, placeOf(entry, {{"at", entry["mirror"]}, {"flip", !boolOf(entry, "flip")}}), false);
-    if (entry.contains("on")) baked["prerequisites"] = {room_.objectName(textOf(entry, "on"))};
+      baked["mirror"] = options(key + "_mirror", entry,
+                                placeOf(entry, {{"at", entry["mirror"]}, {"flip", !boolOf(entry, "flip")}}), false);
+    if (entry.contains("on")) baked["prerequisites"] = Json::array({room_.objectName(textOf(entry, "on"))});
     if (entry.contains("selects")) baked["selects"] = room_.objectName(textOf(entry, "selects"));
     return baked;
   }
 
   // Objects go on offer in the order written. Those without a cost share the room's budget, the later ones dearer.
   Json objects(const Json& entries) {
-    const auto forSale = std::count_if(entries.begin(), entries.end(), [](auto& each) { return !boolOf(each, "free"); });
+    const auto forSale =
+        std::count_if(entries.begin(), entries.end(), [](auto& each) { return !boolOf(each, "free"); });
     Json list;
     int index = 0, previous = -1;
     for (const Json& entry : entries) {
       list.push_back(object(entry));
       if (boolOf(entry, "free")) continue;
       const double share = (0.72 + 0.56 * index++ / std::max<double>(1, forSale - 1)) / forSale;
-      list.back()["cost"] = intOf(entry, "cost", static_cast<int>(std::round(intOf(room_.json, "budget") * share / 25)) * 25);
+      list.back()["cost"] =
+          intOf(entry, "cost", static_cast<int>(std::round(intOf(room_.json, "budget") * share / 25)) * 25);
       list.back()["first"] = previous < 0 && !room_.json.contains("script");
-      if (previous >= 0) list[previous]["dependencies"] = {list.back()["objectName"]};
+      if (previous >= 0) list[previous]["dependencies"] = Json::array({list.back()["objectName"]});
       previous = countOf(list) - 1;
     }
     return list;
@@ -98,10 +108,12 @@ class RoomBaker {
     const std::string name = textOf(source, side);
     for (const Json& entry : arrayOf(room_.json, "objects")) {
       if (textOf(entry, "name") != name) continue;
-      Json baked{{"object", room_.objectName(name)}, {"onOutline", options(room_.objectName(name) + "_loose", entry, entry, false)}};
+      Json baked{{"object", room_.objectName(name)},
+                 {"onOutline", options(room_.objectName(name) + "_loose", entry, entry, false)}};
       for (const Json& shift : arrayOf(source, "inwards")) {
         Json moved = baked["onOutline"];
-        for (Json& option : moved) option["position"][0] = asNumber(option["position"][0]) + asNumber(shift) * (side[0] == 'l' ? 1 : -1);
+        for (Json& option : moved)
+          option["position"][0] = asNumber(option["position"][0]) + asNumber(shift) * (side[0] == 'l' ? 1 : -1);
         baked["onCouch"].push_back(moved);
       }
       return baked;
@@ -110,7 +122,9 @@ class RoomBaker {
   }
 
   Json pillows(const Json& source) {
-    return {{"couch", room_.objectName(textOf(source, "couch"))}, {"left", pillow(source, "left")}, {"right", pillow(source, "right")}};
+    return {{"couch", room_.objectName(textOf(source, "couch"))},
+            {"left", pillow(source, "left")},
+            {"right", pillow(source, "right")}};
   }
 
   Json script(Json source) {

@@ -58,8 +58,8 @@ void KivoPlayerPrefs::onFirstFrame() {
 
 Routine KivoPlayerPrefs::LoadMenu() {
   startingLoading->setActive(true);
-  scenes().sceneLoaded.add(this, [this](const std::string& name, LoadMode) {
-    if (name == "Menu") startingLoading->setActive(false);
+  scenes().sceneLoaded.add(this, [this](const std::string& name, LoadMode mode) {
+    if (mode == LoadMode::Single && name != "Intro") startingLoading->setActive(false);
   });
   co_await nextFrame();
   Play();

@@ -15,7 +15,7 @@ using theme::Tone;
 
 constexpr Vec2 kPanelSize{960, 860};
 constexpr Vec2 kRibbonPlace{0, 412};
-constexpr float kWayOutY = -320;
+constexpr float kWayOutY = -305;
 constexpr Vec2 kPromoPlace{710, -24}, kPromoSize{340, 420};
 
 Node& nextButton(Node& parent, WordGui& gui, const char* name, const char* term, float x) {
@@ -40,7 +40,7 @@ Node& pulsing(Node& node) {
 
 Button& rewardButton(Node& parent, WordGui& gui, int index, float x, float width) {
   const bool gems = index == WordGui::kGemsReward;
-  Button& button = theme::videoButton(parent, gems ? "Video Gems" : "Video Coins", "", {x, -180}, {width, 108});
+  Button& button = theme::videoButton(parent, gems ? "Video Gems" : "Video Coins", "", {x, -172}, {width, 108});
   theme::icon(theme::faceOf(button), gems ? "icons/gem" : "icons/coin", {width / 2 - 56, 8}, 66);
   Node& label = theme::labelOf(button).node();
   label.position.x = 0;
@@ -77,7 +77,7 @@ void buildWin(Node& panel, WordGui& gui) {
   gui.earnedCoinsText = theme::label(coins, "Amount", "", {0, -110}, {400, 100}, 84, Style::Display);
   theme::twinkles(prize, {0, 20}, {380, 260});
 
-  gui.levelCompleteTextElement = theme::ribbon(win, "levelComplete", kRibbonPlace, 780);
+  gui.levelCompleteTextElement = theme::ribbon(win, "levelComplete", kRibbonPlace, 680);
   gui.winLevelNumberText = theme::label(win, "Level", "", {0, 305}, {700, 56}, 42, Style::Body);
   buildRewardOffer(win, gui);
   Node& waysBack = win.addFill("Ways Back");
@@ -92,7 +92,7 @@ void buildWin(Node& panel, WordGui& gui) {
 void buildLose(Node& panel, WordGui& gui) {
   Node& lose = panel.addFill("Lose");
   gui.losePanel = lose;
-  theme::ribbon(lose, "word/loseTitle", kRibbonPlace, 780);
+  theme::ribbon(lose, "word/loseTitle", kRibbonPlace, 680);
   gui.quitLevelNumberText = theme::label(lose, "Level", "", {0, 305}, {700, 56}, 42, Style::Body);
   theme::icon(lose, "icons/tiles", {0, 55}, 240);
   theme::label(lose, "Message", "word/loseMessage", {0, -155}, {780, 120}, 42, Style::Body);

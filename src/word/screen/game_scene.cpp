@@ -35,7 +35,7 @@ void buildIntro(Node& parent, WordGui& gui) {
 
 void buildCompliment(Node& parent, WordGui& gui) {
   for (int i = 1; i <= 8; ++i) gui.allCompliments.push_back(fmt::format("word/compliment{}", i));
-  Node& holder = parent.addChild("Compliment", kBoardCentre);
+  Node& holder = parent.addChild("Compliment", Vec2{kBoardCentre.x, 235});
   for (const float x : {-220.f, 0.f, 220.f})
     gui.miniConfetti.emplace_back(theme::sparkleBurst(holder, {x, 40}, 300).node().hide());
   Node& banner = holder.addChild("Banner").hide();

@@ -47,7 +47,7 @@ class TracingHand : public Component {
 
 Node& buildTracePrompt(Node& parent, const std::string& word, const char* term) {
   Node& prompt = parent.addFill("Trace " + word).hide();
-  const theme::Bubble bubble = theme::speechBubble(prompt, "Bubble", term, {kAnswersCentre.x, -275}, {620, 200}, 40);
+  const theme::Bubble bubble = theme::speechBubble(prompt, "Bubble", term, {kAnswersCentre.x, -300}, {620, 170}, 38);
   bubble.tail.anchor(anchor::kRight).at({7, 0}).rotation = 90;
   theme::popWhenShown(bubble.root);
   Node& hand = prompt.addChild("Hand");

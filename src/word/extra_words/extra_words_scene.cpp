@@ -35,7 +35,7 @@ void buildFlight(Node& parent, WordGui& gui) {
 }
 
 void buildWordButton(Node& node) {
-  node.size = {290, 104};
+  node.size = {256, 104};
   Button& button = theme::button(node, node.name, "", {}, Tone::Blue, node.size);
   auto& entry = node.add<ExtraWordButton>();
   entry.wordString = theme::labelOf(button);

@@ -86,7 +86,7 @@ void buildWin(Node& panel, WordGui& gui) {
   gui.winBackButtonInOut = pulsing(roomButton(waysBack, gui, {0, kWayOutY}, Tone::Green));
   gui.nextButton = nextButton(win, gui, "Next Level", "word/nextLevel", 215);
   gui.nextButtonInOut = pulsing(nextButton(win, gui, "Next Level", "word/nextLevel", 0));
-  theme::confetti(win.addChild("Sky", {0, 24}, {2000, 1100}));
+  theme::confetti(win.addChild("Sky", {0, 24}, {2200, 1440}));
 }
 
 void buildLose(Node& panel, WordGui& gui) {

@@ -130,16 +130,16 @@ void BoosterManager::RecordUse(BoosterType type) {
   QuestManager::AddProgressForTask(QuestManager::AllQuests::USE_2_5_BOOSTERS_IN_LEVEL, 1);
   QuestManager::AddProgressForTask(QuestManager::AllQuests::USE_BOOSTER_IN_MATCH_THREE, 1);
   playUseSound();
-  Spend(type);
+  AddBooster(type, -1);
   AchievementScreenObj::SetAchievement(facts.achievement, 1);
   analytics().LogFirebaseEvent_Sink(facts.item, 1, balanceOf(facts.reward));
 }
 
-void BoosterManager::Spend(BoosterType type) {
+void BoosterManager::AddBooster(BoosterType type, int value) {
   if (hasFreeUse(type))
     markFreeUseSpent(type);
   else
-    creditReward(factsOf(type).reward, -1);
+    creditReward(factsOf(type).reward, value);
   UpdateBoosterText(type);
   if (type != SHUFFLE || GameConstants::Level > 2) DataOf(type).boosterTimer->EnableBoosterTimer();
   GameManagerWord::Instance()->SaveData();

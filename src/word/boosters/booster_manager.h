@@ -65,7 +65,7 @@ class BoosterManager : public SingletonComponent<BoosterManager> {
 
   bool MayUse(BoosterType type);
   void RecordUse(BoosterType type);
-  void Spend(BoosterType type);
+  void AddBooster(BoosterType type, int value);  // a free use, if there is one, goes first
   void VisibleButtonOther(bool visible);
 };
 

@@ -103,7 +103,7 @@ void buildWordSlot(Node& row) {
 
 void buildOlderGameScene(Node& root) {
   const WordGui& gui = buildWordScreen(root, true);
-  Node& tray = theme::row(*gui.topBarContainer, "Older Widgets", {300, 56}, 14).anchor(anchor::kBottom);
+  Node& tray = theme::row(*gui.topBarContainer, "Older Widgets", {300, 370}, 14);
   buildLessonButtons(tray, buildTutorial(root.addFill("Word Tutorial"), gui));
   theme::iconButton(tray, "Daily Gift", "icons/gift", {}, Tone::Blue, 84).onClick.add(&tray, [] {
     PopupManager::instance->Show("dailyGift");

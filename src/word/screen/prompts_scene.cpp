@@ -56,21 +56,32 @@ Node& buildTracePrompt(Node& parent, const std::string& word, const char* term) 
   return prompt;
 }
 
-// A wide bubble with a picture, a sentence and the button that completes the prompt.
-theme::Bubble buildAdvice(Node& prompt, WordGui& gui, int index, const char* picture, const char* term, Vec2 place) {
-  const theme::Bubble bubble = theme::speechBubble(prompt, "Bubble", term, place, {1000, 170}, 36);
-  bubble.text.node().at({-55, 6}).size.x = 560;
-  theme::popWhenShown(bubble.root);
-  theme::icon(bubble.root, picture, {-415, 6}, 110);
-  theme::button(bubble.root, "Got It", "word/gotIt", {355, 4}, theme::Tone::Green, {230, 96})
-      .onClick.add(&gui, [&gui, index] { gui.TutorialGotIt(index); });
-  return bubble;
+void addGotIt(Node& bubble, WordGui& gui, int index, Vec2 place) {
+  theme::popWhenShown(bubble);
+  theme::button(bubble, "Got It", "word/gotIt", place, theme::Tone::Green, {230, 96}).onClick.add(&gui, [&gui, index] {
+    gui.TutorialGotIt(index);
+  });
 }
 
+// In the band above the board, where it hides no cell.
 Node& buildBoosterPrompt(Node& parent, WordGui& gui, int index, const std::string& booster) {
   Node& prompt = parent.addFill("Prompt " + booster).hide();
-  buildAdvice(prompt, gui, index, ("icons/" + booster).c_str(), ("word/prompt_" + booster).c_str(), {235, 335})
-      .tail.hide();
+  const theme::Bubble bubble =
+      theme::speechBubble(prompt, "Bubble", "word/prompt_" + booster, {235, 345}, {1000, 150}, 36);
+  bubble.tail.hide();
+  bubble.text.node().at({-60, 6}).size.x = 550;
+  theme::icon(bubble.root, "icons/" + booster, {-415, 6}, 100);
+  addGotIt(bubble.root, gui, index, {355, 4});
+  return prompt;
+}
+
+Node& buildExtraWordPrompt(Node& parent, WordGui& gui) {
+  Node& prompt = parent.addFill("Prompt Extra Word").hide();
+  const theme::Bubble bubble = theme::speechBubble(prompt, "Bubble", "word/promptExtraWord", {360, 290}, {660, 210}, 34);
+  bubble.root.anchor(anchor::kBottomLeft);
+  bubble.tail.position.x = -110;
+  bubble.text.node().at({-125, 6}).size.x = 350;
+  addGotIt(bubble.root, gui, 6, {190, 4});
   return prompt;
 }
 
@@ -100,11 +111,7 @@ void buildPrompts(Node& parent, const WordScene& scene) {
   gui.tutorial_MagicShuffle_v_2_7_1 = buildTryPrompt(parent, gui, 3, "shuffle", *gui.shuffleButtonObject);
   gui.tutorial_MagicGlass_v_2_7_1 = buildTryPrompt(parent, gui, 4, "bulb", *gui.glassButtonObject);
   gui.tutorial_MagicMissile_v_2_7_1 = buildTryPrompt(parent, gui, 5, "glass", *gui.missileButtonObject);
-
-  gui.tutorial_ExtraWord = parent.addFill("Prompt Extra Word").hide();
-  const theme::Bubble jar = buildAdvice(*gui.tutorial_ExtraWord, gui, 6, "icons/jar", "word/promptExtraWord", {530, 270});
-  jar.root.anchor(anchor::kBottomLeft);
-  jar.tail.position.x = -280;
+  gui.tutorial_ExtraWord = buildExtraWordPrompt(parent, gui);
 }
 
 }  // namespace tessara

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "engine/base/languages.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/engine.h"
 #include "engine/io/store.h"
 #include "platform/outside.h"
 
@@ -45,6 +47,14 @@ std::string operatingSystem() {
 }
 
 int memoryMegabytes() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
+
+int freeMegabytes() {
+  const std::string outcome = outside().takeOutcome("storage");
+  if (outcome != "ok") return outcome == "low" ? 30 : 5;
+  std::error_code error;
+  const auto bytes = std::filesystem::space(engine().dataFolder(), error).available;
+  return error ? 0 : static_cast<int>(std::min<std::uintmax_t>(bytes >> 20, std::numeric_limits<int>::max()));
+}
 
 std::string systemLanguage() {
   const std::string code = outside().simulated ? "" : localeCode();

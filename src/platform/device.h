@@ -10,6 +10,8 @@ std::string uniqueId();
 std::string model();
 std::string operatingSystem();
 int memoryMegabytes();
+// Of the data folder's disk. Scripted as "storage": "low" is 30, and "full" 5.
+int freeMegabytes();
 // A name from kLanguages. English for any other, and under simulated time.
 std::string systemLanguage();
 

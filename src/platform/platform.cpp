@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "engine/base/strings.h"
+#include "platform/notifications.h"
 #include "platform/outside.h"
 
 namespace tessara {
@@ -13,11 +14,27 @@ const std::map<std::string, std::vector<std::string>> kOutcomes = {
     {"analytics", kTaskOutcomes},
     {"attribution", kTaskOutcomes},
     {"recording", {"ok", "fail"}},
+    {"advert", kTaskOutcomes},
+    {"advert-load", {"ok", "delay", "fail", "never"}},
+    {"advert-partner", {"ok", "fail"}},
+    {"consent", {"ok", "required", "delay", "fail", "never"}},
+    {"consent-form", {"ok", "delay", "fail", "never"}},
+    {"payment", kTaskOutcomes},
+    {"sign-in", kTaskOutcomes},
+    {"auth", kTaskOutcomes},
+    {"social", kTaskOutcomes},
+    {"cloud-put", kTaskOutcomes},
+    {"cloud-get", kTaskOutcomes},
+    {"cloud-delete", kTaskOutcomes},
+    {"permission", {"ok", "delay", "fail", "cancel", "block", "never"}},
+    {"notification", {"ok", "open"}},
+    {"storage", {"ok", "low", "full"}},
 };
 }  // namespace
 
 Platform::Platform(Settings settings, Outside& outside) : settings_(std::move(settings)), outside_(outside) {
   current = this;
+  if (outside.takeOutcome("notification") == "open") openingNotification_ = notification_service::latestDelivered();
 }
 
 Platform::~Platform() { current = nullptr; }
@@ -25,6 +42,8 @@ Platform::~Platform() { current = nullptr; }
 const Settings& settings() { return current->settings_; }
 Outside& outside() { return current->outside_; }
 AbService& abService() { return current->ab_; }
+DeviceMemory& deviceMemory() { return current->memory_; }
+std::optional<int> openingNotificationId() { return current->openingNotification_; }
 
 void scriptOutcome(Outside& outside, const std::string& service, const std::string& outcome) {
   if (!kOutcomes.contains(service)) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ab_service.h"
+#include "platform/device_memory.h"
 #include "platform/settings.h"
 
 namespace tessara {
@@ -21,9 +23,13 @@ class Platform {
   friend const Settings& settings();
   friend Outside& outside();
   friend AbService& abService();
+  friend DeviceMemory& deviceMemory();
+  friend std::optional<int> openingNotificationId();
   Settings settings_;
   Outside& outside_;
   AbService ab_;
+  DeviceMemory memory_;
+  std::optional<int> openingNotification_;
 };
 
 // Makes a service's next call end this way. Throws, saying what is possible, for an unknown service or outcome.

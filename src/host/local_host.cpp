@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
 #include "host/dictionary.h"
+#include "host/event_calendar.h"
 
 namespace tessara {
 
@@ -13,16 +14,19 @@ WebResponse LocalHost::answer(const std::string& target, DateTime utcNow) const 
   WebResponse response{.status = 404, .headers = {{"date", utcNow.httpFormat()}}};
   if (!isSafeRelativePath(path)) {
     response.status = 400;
-  } else if (const auto word = wordAskedFor(path)) {
-    if (auto definitions = definitionsOf(*word, folder_)) {
-      response.status = 200;
-      response.body = std::move(*definitions);
-    }
-  } else if (auto bytes = readFile(folder_ / path)) {
+  } else if (auto body = pageAt(path, utcNow)) {
     response.status = 200;
-    response.body = std::move(*bytes);
+    response.body = std::move(*body);
   }
   return response;
+}
+
+std::optional<std::string> LocalHost::pageAt(const std::string& path, DateTime utcNow) const {
+  if (const auto word = wordAskedFor(path)) return definitionsOf(*word, folder_);
+  if (path == "events/DateTime.txt") return utcNow.httpFormat();
+  auto bytes = readFile(folder_ / path);
+  if (bytes && path == "events/EventsData.json") return rollEvents(*bytes, utcNow);
+  return bytes;
 }
 
 }  // namespace tessara

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/date_time.h"
@@ -19,6 +20,8 @@ class LocalHost {
   WebResponse answer(const std::string& target, DateTime utcNow) const;
 
  private:
+  std::optional<std::string> pageAt(const std::string& path, DateTime utcNow) const;
+
   std::filesystem::path folder_;
 };
 

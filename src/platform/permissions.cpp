@@ -14,7 +14,7 @@ using enum PermissionStatus;
 
 // Not remembered: a question cut off by a kill is simply asked again.
 std::set<Permission> pending;
-const ResetAtLaunch reset([] { pending.clear(); });
+const ResetAtLaunch statics{pending};
 
 std::string nameOf(Permission permission) { return permission == Permission::Storage ? "storage" : "notifications"; }
 

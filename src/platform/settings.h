@@ -21,6 +21,43 @@ struct Settings {
   std::string testRoomAddress = "rooms/story5";
   std::string pushAppId = "00000000-0000-0000-0000-000000000000";
 
+  // Content on the web host.
+  std::string roomsAddress = "rooms";
+  std::string eventsDataURL = "events/EventsData.json";
+  std::string serverTimeAddress = "events/DateTime.txt";
+  std::string localisationSheetAddress = "localisation.csv";
+
+  // Links. An empty one opens a sheet in place of the browser.
+  std::string storePage;
+  std::string shareLink;
+  std::string feedbackForm;
+  std::string privacyPolicy;
+  std::string socialPage;
+  std::string socialAppLink = "social://page/tessara-grandeur";
+  std::string roomFeedbackForm;
+  std::string roomSocialPage;
+  std::string olderStoreLink;
+  std::string olderShareLink;
+  std::string rateLink;
+  std::string otherGameLink1;
+  std::string otherGameLink2;
+  std::string otherGameLink3;
+
+  // Advertising.
+  std::string interstitialUnitID = "interstitial";
+  std::string interstitialBackupUnitID = "interstitial-backup";
+  std::string interstitialOperationUnitID = "interstitial-level";
+  std::string rewardedVideoUnitID = "rewarded";
+  std::string rewardedVideoBackupUnitID = "rewarded-backup";
+  std::string appOpenID = "app-open";
+  std::string offerwallAppKey = "000000000";
+
+  // Cloud save and leaderboard.
+  std::string webClientId = "local-client";
+  std::string cloudBucket = "saves";
+  std::string developerTestId = "developer";
+  std::string leaderboardId = "levels";
+
   // The live settings are at <address>/<versionName>/android/<file name>, beside the level and language bundles.
   std::string remoteConfigURL = "live";
   std::string remoteConfigTestURL = "live";

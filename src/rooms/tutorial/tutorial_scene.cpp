@@ -8,7 +8,7 @@
 namespace tessara {
 
 Image& buildHostPortrait(Node& parent, std::string picture) {
-  Image& portrait = theme::picture(parent, "Host", std::move(picture), {-660, 0}, {540, 700});
+  Image& portrait = theme::picture(parent, "Host", std::move(picture), {-670, 0}, {560, 616});
   portrait.preserveAspect = true;
   portrait.node().anchor(anchor::kBottom).pivot = anchor::kBottom;
   return portrait;
@@ -48,7 +48,7 @@ UITutorialMainMenu& buildTutorialMainMenu(Node& parent) {
   Node& root = parent.addFill("Introduction").hide();
   auto& intro = root.add<UITutorialMainMenu>();
   intro.background = theme::background(root, "backgrounds/menu");
-  intro.room2CrappyBackground = "backgrounds/menu";
+  intro.room2CrappyBackground = "rooms/Story2/card_before";
   theme::dimmer(root, 0.2f);
   intro.allCharactersToResizeOnIpad = {buildHostPortrait(root, kGuideHappyPortrait).node()};
   const HostDialogue dialogue = buildHostDialogue(root);

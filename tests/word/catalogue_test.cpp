@@ -84,6 +84,17 @@ TEST_F(CatalogueTest, ABundleIsComparedWithTheUncutList) {
   EXPECT_EQ(catalogue().allLevel[0]->levelName, "Bundled");
 }
 
+using OlderLevelLoaderTest = GameTest;
+
+TEST_F(OlderLevelLoaderTest, BringsThePublishedBundleAndNotesItsVersion) {
+  game.app.options.settings.levelsUrl = "live/v1/android/levelbundle";
+  game.set("LevelBundleVersion", 2);
+  game.launch();
+  game.waitUntil([&] { return game.getInt("CurrentLevelBundleVersion") == 2; }, "the newer version");
+  game.wait(0.2);
+  EXPECT_EQ(GameConstants::maxNumberOfMatch3Levels, 380);
+}
+
 TEST(LevelBundle, IsRefusedForOneBadFile) {
   const Files good = levelFiles(2, {"DOG", "CAT"});
   EXPECT_TRUE(isPlayableLevelBundle(*zipped(good)));

@@ -23,8 +23,6 @@ constexpr std::uint64_t kSeed = 0x7e55a2a;
 constexpr int kFirstEventId = 10001;
 // What the answer grid shows at a size that can be read.
 constexpr int kShortestWord = 3, kLongestWord = 10;
-// The game looks for the bundle beside the remote configuration.
-constexpr const char* kLiveFolder = "live/v1/android";
 constexpr const char* kScowl = "/usr/share/dict/scowl";
 constexpr int kCommonSizes[] = {10, 20, 35};
 constexpr int kRarerSizes[] = {40, 50, 55, 60};
@@ -140,7 +138,7 @@ void addText(Oven& oven, const Path& output, const std::string& text) {
 void addLevels(Oven& oven) {
   const Path sources = oven.assets() / "levels";
   const Path builtIn = oven.game() / kBuiltInLevels;
-  const Path bundle = oven.staging() / kLiveFolder / kLevelBundleName / kBundleLevels;
+  const Path bundle = oven.staging() / "levels" / kLevelBundleName / kBundleLevels;
   const Path giftBox = oven.game() / kGiftBoxLevels;
   LevelReader reader(sources);
 

@@ -45,6 +45,7 @@ Sheet& showAdvertSheet(bool rewarded, const std::shared_ptr<Viewing>& viewing, A
   const int duration = rewarded ? 5 : 3;
   Sheet& sheet = Sheet::show({"icons/video", "platform/advertTitle",
                               rewarded ? "platform/advertRewarded" : "platform/advertPlain", std::to_string(duration)});
+  sheet.detail().fontSize = 72;
   sheet.addButton("Advert link", "platform/advertLink", Sheet::Emphasis::Plain).onClick.add(&sheet, [viewing] {
     viewing->clicked = true;
     openLink("");

@@ -32,8 +32,7 @@ void ask(Permission permission, const std::string& outcome, Callback<bool> answe
   if (before != NotRequested && before != Denied) return settle(before);
   if (outcome == "fail") return settle(DeniedForGood);
   if (outcome == "block") return settle(Blocked);
-  Sheet& sheet = Sheet::show({permission == Permission::Storage ? "icons/storage" : "icons/phone",
-                              "platform/permissionTitle", "platform/permissionMessage"});
+  Sheet& sheet = Sheet::show({"icons/phone", "platform/permissionTitle", "platform/permissionMessage"});
   sheet.detail().setTerm("platform/" + nameOf(permission) + "Question");
   sheet.addDismissal("Deny", "platform/refuse", [=] { settle(before == Denied ? DeniedForGood : Denied); });
   sheet.addChoice("Allow", "platform/allow", [=] { settle(Allowed); });

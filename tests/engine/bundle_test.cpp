@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/strings.h"
+#include "engine/io/bundle_cache.h"
+#include "engine/io/localisation.h"
+#include "engine/io/resources.h"
+#include "engine/io/store.h"
+#include "support/zip_of.h"
+
+namespace tessara {
+namespace {
+
+class BundleCacheTest : public testing::Test {
+ protected:
+  BundleRequest fetch(BundleOrder order = {kAddress, "1"}) {
+    BundleRequest request = cache.request(std::move(order));
+    web.poll(0);
+    EXPECT_TRUE(request.done());
+    EXPECT_EQ(request.progress(), 1);
+    EXPECT_EQ(request.error().empty(), request.bundle() != nullptr);
+    return request;
+  }
+
+  static constexpr const char* kAddress = "http://host.invalid/rooms/story5";
+  const std::string sound = zipOf({{"rooms/Story5.json", "a fine room"}});
+  std::string served = sound;
+  TempFolder data;
+  Network network{true, [this](const std::string&) { return WebResponse{200, served}; }, "http://host.invalid"};
+  Web web{network};
+  BundleCache cache{data / "bundles", web};
+};
+
+TEST_F(BundleCacheTest, ServesACachedVersionOfflineAndNoOther) {
+  ASSERT_TRUE(fetch({kAddress, "1", crcOf(sound)}).bundle());
+  network.online = false;
+  EXPECT_EQ(fetch().bundle()->read("rooms/Story5.json"), "a fine room");
+  EXPECT_FALSE(fetch({kAddress, "2"}).bundle());
+  EXPECT_THAT(cache.versionsOf("story5"), testing::ElementsAre("1"));
+  cache.removeAllVersions("story5");
+  EXPECT_FALSE(fetch().bundle());
+}
+
+TEST_F(BundleCacheTest, ABadDownloadLeavesNoTraceAndALaterGoodOneWorks) {
+  const std::map<std::string, std::string> cases = {
+      {"empty", ""},
+      {"a web page", "<html>Log in to use this network</html>"},
+      {"truncated", sound.substr(0, sound.size() - 9)},
+      {"bit-flipped", replaceAll(sound, "fine", "fime")},
+      {"climbing out", zipOf({{"../outside", "x"}})},
+      {"absolute", zipOf({{"/outside", "x"}})},
+      {"oversized", zipOf({{"huge", std::string(33 << 20, 'x')}})},
+  };
+  for (const auto& [what, bytes] : cases) {
+    served = bytes;
+    EXPECT_FALSE(fetch().bundle()) << what;
+  }
+  served = sound;
+  EXPECT_FALSE(fetch({kAddress, "1", crcOf(sound) + 1}).bundle());
+  EXPECT_FALSE(fetch({kAddress, "1", 0, [](const Bundle&) { return false; }}).bundle());
+  fetch({kAddress, "../../version"});
+  EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+  EXPECT_TRUE(fetch().bundle());
+}
+
+TEST_F(BundleCacheTest, DownloadsAgainOverAnEntryThatWentBad) {
+  fetch();
+  writeFile(data / "bundles/story5/1.zip", "rot");
+  EXPECT_TRUE(fetch().bundle());
+  EXPECT_EQ(readFile(data / "bundles/story5/1.zip"), sound);
+}
+
+TEST(Resources, ABundleCoversTheBuiltInOnesWhileItIsHeld) {
+  const TempFolder folder;
+  writeFile(folder / "game/table", "built in");
+  writeFile(folder / "secret", "secret");
+  Resources resources(folder / "game");
+  auto bundle = Bundle::open(zipOf({{"table", "downloaded"}}));
+  resources.mount(bundle);
+  EXPECT_EQ(resources.read("table"), "downloaded");
+  bundle.reset();
+  EXPECT_EQ(resources.read("table"), "built in");
+  EXPECT_FALSE(resources.read("../secret"));
+}
+
+class LocalisationTest : public testing::Test {
+ protected:
+  LocalisationTest() {
+    writeFile(folder / "text/en.json", R"({"play": "Play", "shop": "Shop"})");
+    writeFile(folder / "text/de.json", R"({"play": "Spielen", "shop": ""})");
+  }
+
+  TempFolder folder;
+  Store store{folder / "data"};
+  Resources resources{folder.path()};
+};
+
+TEST_F(LocalisationTest, FallsBackToEnglishAndRemembersTheLanguage) {
+  Localisation texts(store, resources);
+  const Object listener;
+  int changes = 0;
+  texts.changed.add(&listener, [&] { ++changes; });
+  EXPECT_TRUE(texts.setLanguage("German"));
+  EXPECT_FALSE(texts.setLanguage("Elvish"));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(texts.translate("shop"), "Shop");
+  EXPECT_FALSE(texts.hasTerm("absent"));
+  EXPECT_EQ(Localisation(store, resources).translate("play"), "Spielen");
+}
+
+TEST_F(LocalisationTest, TakesABundleAndThenASheetOverTheBuiltInTexts) {
+  Localisation texts(store, resources);
+  EXPECT_FALSE(texts.install(Bundle::open(zipOf({{"text/en.json", "not JSON"}}))));
+  ASSERT_TRUE(texts.install(Bundle::open(zipOf({{"text/en.json", R"({"play": "Go"})"}}))));
+  EXPECT_EQ(texts.translate("play"), "Go");
+  EXPECT_EQ(texts.translate("shop"), "Shop");
+
+  EXPECT_EQ(texts.importCsv("Key,Type,English,German\r\nplay,Text,\"Say \"\"go\"\",\nnow\"\r\nshop,,,Laden\n"), 2);
+  EXPECT_EQ(texts.translate("play"), "Say \"go\",\nnow");
+  texts.setLanguage("German");
+  EXPECT_EQ(texts.translate("play"), "Spielen");
+  EXPECT_EQ(texts.translate("shop"), "Laden");
+}
+
+}  // namespace
+}  // namespace tessara

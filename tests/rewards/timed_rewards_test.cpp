@@ -72,11 +72,14 @@ TEST_F(TimedRewardsTest, AButtonCountsDownToTheSoonestRewardThroughAPause) {
 }
 
 TEST_F(TimedRewardsTest, TheScreenPaysADueRewardOnceAndLeavesItsTwinWaiting) {
+  GameConstants::Level = 8;
+  game.open("Game");
+  game.waitForButton("Your Rewards");
   handler().AddTimerBaseReward(kRoom, "s1c");
-  game.background(5398);
+  game.background(5397);
   handler().AddTimerBaseReward(kRoom, "s1c");
   const int coins = GameConstants::Coins;
-  handler().OnClickYourRewardButton();
+  game.press("Your Rewards");
   game.wait(0.5);
   EXPECT_FALSE(game.hasButton("ClaimButton"));
   game.press("ClaimButton");

@@ -12,7 +12,7 @@ namespace {
 
 using theme::Style;
 
-constexpr Vec2 kRowSize{1240, 196};
+constexpr Vec2 kRowSize{1240, 182};
 
 void buildYourRewardButton(Node& root) {
   Node& parts = root.addChild("VerticalContainer");
@@ -43,11 +43,11 @@ void buildRow(Node& row) {
   row.add<Image>("ui/card");
   const Vec2 left{-500, 4}, right{450, 2};
   Node& reward = row.addChild("RewardContainer", left);
-  theme::icon(reward, "", {0, 24}, 112).node().name = "RewardIcon";
-  theme::label(reward, "RewardAmount", "", {0, -52}, {200, 56}, 44, Style::Display);
-  theme::icon(row, "icons/trophy", left, 140).node().hide().name = "Challenge";
-  rowText(row, "Header", 44, 62, 46, Style::Heading);
-  rowText(row, "Description", -30, 84, 32, Style::Body);
+  theme::icon(reward, "", {0, 26}, 100).node().name = "RewardIcon";
+  theme::label(reward, "RewardAmount", "", {0, -46}, {200, 52}, 40, Style::Heading);
+  theme::icon(row, "icons/trophy", left, 130).node().hide().name = "Challenge";
+  rowText(row, "Header", 40, 62, 46, Style::Heading);
+  rowText(row, "Description", -26, 80, 32, Style::Body);
 
   Node& timer = theme::picture(row, "TimerContainer", "ui/pill", right + Vec2{10, 0}, {260, 70}).node();
   theme::icon(timer, "icons/clock", {-122, 0}, 84);

@@ -28,6 +28,18 @@ std::string lighter(Color c, float share) {
   return hex(lerp(c * Color{gain, gain, gain}, rgb(0xfffcf0), share * (1.6f - 0.8f * gain + share * 0.3f)));
 }
 
+// A window shows the middle of the view. Openings in a wall all look out on one view, as wide as the wall.
+std::string viewPattern(const Symbol& drawing, const Symbol& view) {
+  if (drawing.attribute("data-surface").empty())
+    return fmt::format(
+        R"(<pattern id="view" width="1" height="1" viewBox="0 0 {} {}" preserveAspectRatio="xMidYMid slice">{}</pattern>)",
+        view.size.x, view.size.y, view.body);
+  const float scale = drawing.size.x / view.size.x;
+  return fmt::format(
+      R"svg(<pattern id="view" width="{}" height="{}" patternUnits="userSpaceOnUse"><g transform="translate(0 {}) scale({})">{}</g></pattern>)svg",
+      drawing.size.x, drawing.size.y, drawing.size.y - view.size.y * scale, scale, view.body);
+}
+
 }  // namespace
 
 Palette Palette::with(const Json& colours) const {
@@ -100,9 +112,7 @@ std::vector<const Symbol*> Kit::options(const std::string& list, const Path& ask
 
 std::string Kit::paint(Symbol drawing, const Palette& palette, const Symbol& view) const {
   if (contains(drawing.body + library_.definitionsFor(drawing), "url(#view)"))
-    drawing.body += fmt::format(
-        R"(<pattern id="view" width="1" height="1" viewBox="0 0 {} {}" preserveAspectRatio="xMidYMid slice">{}</pattern>)",
-        view.size.x, view.size.y, view.body);
+    drawing.body += viewPattern(drawing, view);
   const std::string whole = library_.definitionsFor(drawing) + drawing.body;
   return palette.styleFor(whole) + kEffects + whole;
 }

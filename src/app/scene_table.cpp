@@ -5,6 +5,8 @@
 #include "core/hub/hub_scenes.h"
 #include "engine/scene/scenes.h"
 #include "rewards/timed/timer_base_reward_handler.h"
+#include "rooms/room/room_scene.h"
+#include "rooms/screen/hud_scene.h"
 #include "word/game/puzzle_scene.h"
 #include "word/legacy/older_game_scene.h"
 #include "word/levels/levels_scene.h"
@@ -20,6 +22,8 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Game"] = buildGameScene;
   table.fixed["LevelBundle"] = buildLevelBundleScene;
   table.fixed["TimerReward"] = buildTimerRewardScene;
+  table.fixed["HUD"] = buildHudScene;
+  table.fromData = roomSceneBuilder;
   if (!testBuild) return table;
 
   table.fixed["RoomBundleTest"] = buildRoomBundleTestScene;

@@ -8,6 +8,7 @@ namespace tessara {
 class Cheats : public Component {
  public:
   static inline Ref<Cheats> instance;
+  bool isCheatsOn = false;
   bool isUnlockedBuild = false;
 };
 

@@ -10,6 +10,8 @@ class UpdateManager : public Component {
   static inline Ref<UpdateManager> instance;
 
   bool VersionUpdateAvailable = false;
+
+  void CheckForReward();
 };
 
 }  // namespace tessara

@@ -23,6 +23,8 @@ class QuestManager : public Component {
   static void AddProgressForTask(AllQuests quest, int amount);
   static int ClearLevelsInARowCount();
   void EnableInternetTime();
+  bool disableQuests = false, receivedTimeFromInternet = false;
+  int newQuestAvailable = 0;
   bool NotificationActive = false;
   void CheckIfAnyQuestIsCompleted();
 };

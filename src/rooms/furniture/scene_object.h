@@ -65,6 +65,7 @@ class SceneObject : public Component {
  private:
   void onFirstFrame() override;
   void onFrame() override;
+  Node& MakeButton(const char* verb, float scale, void (*build)(Node&, SceneObject&));
   void MakeEditButton();
   void MakeUnlockButton();
   void Conceal();

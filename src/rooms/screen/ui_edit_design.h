@@ -18,6 +18,8 @@ class UIEditDesign : public Component {
   bool isEditing = false;                // the mode is on, even while this panel gives way to the picker
   bool isEditingWithEditDesign = false;  // the picker was opened from the mode
 
+  // Enters the mode, or comes back to it from the blueprint.
+  void Open();
   void ShowAllUnlockButtons(bool show);
   void ShowKeepUnlocking(const std::string& furnitureName);
   void HideKeepDecoratingForced();

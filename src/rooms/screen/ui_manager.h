@@ -10,7 +10,6 @@ namespace tessara {
 
 class Blueprints;
 class FurnitureRewardUI;
-class GameManager;
 class QuestButton;
 class SceneObject;
 class UIParticleHandler;
@@ -50,8 +49,6 @@ class UIManager : public Component {
   bool selectingNewObject = true, roomCompleteAnimationActive = false;
   std::string oldSelectedOption;
 
-  // On screen, not merely switched on inside a hidden picker.
-  bool OptionsPanelOpen() const;
   void ShowSelectOptions();
   void HideSelectOptions();
   void HideAll();
@@ -70,7 +67,7 @@ class UIManager : public Component {
   Ref<Blueprints> BlueprintObject;
   Ref<Node> blueprintPanel;
   bool showingBlueprint = false;
-  Ref<Animator> tutorialAnimator;  // of the bottom panel
+  Ref<Animator> tutorialAnimator;  // of the bottom panel: its default state, and "HideBottomPanel"
   Ref<Node> tutorialHand1Object, tutorialHand2Object;
   Ref<Node> storyPanel, keepUnlockingPanel, noTouch;
   Ref<Text> storyText, keepUnlockingText;
@@ -168,8 +165,6 @@ class UIManager : public Component {
   void ShareScreenshot();
   void SaveToGallery();
   void ShowHideSSPermission(bool show);
-  // Gives back everything that was taken out of the picture.
-  void RestoreAfterScreenshot();
 
   // The developer's panel.
   Ref<Node> cheatsPanel, eventsPanel;
@@ -182,6 +177,8 @@ class UIManager : public Component {
   void StartEventLevel();
 
  private:
+  static constexpr int kLaunchToAskForRating = 3;
+
   void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
@@ -189,13 +186,11 @@ class UIManager : public Component {
   void ReadKeys();
 
   float ReportPlacement(SceneObject& object);
-  void ConfirmEdit(SceneObject& object);
   void ReturnToEditDesign();
   void RestoreLook();
   void SelectDelayed();
   void ShowHideAllUnlockButtons(bool show);
 
-  void CanShowBluePrintButton();
   void CanClickEdit();
   void ShowHand(Node* hand);
 
@@ -214,15 +209,14 @@ class UIManager : public Component {
   void ContinueOnReward();
 
   void HideForScreenshot();
+  void RestoreAfterScreenshot();
   Routine takeScreenShot();
   Routine SaveAndShare();
   std::string RetriveImage_func();
   void HideScreenshotSaved();
 
-  Ref<GameManager> gameManager;
   int confirmOptionNumber = 0;
   std::vector<Ref<UnlockButton>> allButtons;
-  std::vector<Ref<SceneObject>> allOutlineSceneObjects;
   std::vector<Ref<Node>> hiddenForScreenshot;
   bool isShowingTutorial = false, isSettingsPoped = false, rewardActiveForSkipChallengeLevel = false;
   bool firstTime = true, onceperroom = true;

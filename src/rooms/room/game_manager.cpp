@@ -1,0 +1,106 @@
+#include "rooms/room/game_manager.h"
+
+#include "content/asset_bundle_gui.h"
+#include "core/audio/audio_manager.h"
+#include "core/developer/update_manager.h"
+#include "core/hub/dont_destroy.h"
+#include "core/state/game_constants.h"
+#include "engine/prelude.h"
+#include "rewards/welcome_back/return_users_gift.h"
+#include "rooms/reward_tables/furniture_reward_ui.h"
+#include "rooms/reward_tables/room_rewards_manager.h"
+#include "rooms/room/images_library.h"
+#include "rooms/room/open_room.h"
+#include "shop/special_deals/special_deals_ui.h"
+
+namespace tessara {
+using namespace open_room;
+namespace {
+
+constexpr int kOffersWanted = 3;
+constexpr int kFallbackGems = 40;
+
+bool welcomeBackShowing() {
+  const auto& gift = ReturnUsersGift::instance;
+  const Canvas* canvas = gift ? gift->node().get<Canvas>() : nullptr;
+  return canvas && canvas->enabled();
+}
+
+}  // namespace
+
+GameManager::GameManager(int story)
+    : storyNumber(story),
+      Rewarded(fmt::format("Story{}rewarded", story)),
+      LevelComplete(fmt::format("Story{}complete", story)),
+      RewardAvailable(fmt::format("Story{}available", story)) {}
+
+void GameManager::onCreate() {
+  instance = this;
+  TakeRoomReward();
+  scenes().loadAdditive("HUD");
+  if (auto& updates = UpdateManager::instance) updates->CheckForReward();
+  GameConstants::completedMatch3LevelsWOQuitting = 0;
+  GameConstants::currentStorySceneName = fmt::format("Story{}", storyNumber);
+  if (Rewarded != 1) GameConstants::NormalRoomCompleted = false;
+  if (GameConstants::LastWorkingRoom < storyNumber) GameConstants::LastWorkingRoom = storyNumber;
+  if (auto& downloads = AssetBundleGUI::instance) downloads->downloadingInProgress = false;
+}
+
+void GameManager::TakeRoomReward() {
+  const auto& table = RoomRewardsManager::instance;
+  const RoomRewardInfo reward = table && countOf(table->roomRewards) >= storyNumber
+                                    ? table->roomRewards[storyNumber - 1]
+                                    : RoomRewardInfo{storyNumber, kFallbackGems, ERewardType::Gems};
+  rewardAmount = reward.rewardAmount;
+  rewardType = reward.rewardType;
+  rewardTimeInSec = reward.rewardTimeInSec;
+}
+
+void GameManager::onFirstFrame() {
+  for (SceneObject* object : scenes().findAll<SceneObject>()) allObjects.push_back(object);
+  GameConstants::isPlayingEventLevel = 0;
+  GameConstants::playingEvent = false;
+  GameConstants::InsideRoom = 1;
+  AudioManager::PlayMusic(AudioManager::AllMusics::ROOM);
+  DontDestroy::GetCurrentStory();
+  if (!welcomeBackShowing()) CheckOffersLater();
+}
+
+void GameManager::onFrame() {
+  const bool richer = input().keyPressed("PageUp");
+  if (!richer && !input().keyPressed("PageDown")) return;
+  if (richer) GameConstants::ChristmasCoins += 1000;
+  GameConstants::Coins += richer ? 100000 : -10000;
+  screen().UpdateCoinsBalance();
+}
+
+void GameManager::ShowOptionButtons(const std::array<std::string, 3>& images, const std::array<Vec2, 3>& positions) {
+  currentOptions = images;
+  positionOptions = positions;
+  for (int option = 0; option < countOf(images); ++option)
+    screen().optionButtons[option]->picture = ImagesLibrary::GetThumbnailByName(images[option]);
+}
+
+void GameManager::CheckOffersLater() {
+  after(1, [this] { CheckIfNoPurchaseButton(); });
+}
+
+void GameManager::CheckIfNoPurchaseButton() {
+  if (totalUnlockedObjects < kOffersWanted || SpecialDealsUI::instance || !screen().dailyLoginDone) return;
+  // Each of these has put the unlock buttons away, so their absence would tell nothing.
+  if (screen().furnitureRewardUI->activeSelf() || screen().optionsPanel->activeSelf() || welcomeBackShowing() ||
+      editDesign().isEditing)
+    return CheckOffersLater();
+  if (!unlockButtons().empty()) return;
+
+  int offers = 0;
+  for (const auto& object : allObjects) {
+    if (offers == kOffersWanted) break;
+    if (object->Unlocked()) continue;
+    object->isEligibleToUnlock = 1;
+    object->ShowOutLine();
+    offers += object->unlockButton && object->unlockButton->activeSelf();
+  }
+}
+
+}  // namespace tessara

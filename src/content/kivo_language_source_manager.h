@@ -15,7 +15,7 @@ class KivoLanguageSourceManager : public Component {
       "GameLanguageBundleVersionNumber", 0, {.key = withAppVersion}};
   static constexpr StoredFlag GameLanguageBundleCached{"GameLanguageBundleCached", false, {.key = withAppVersion}};
 
-  std::string bundleName = "languages";
+  std::string bundleName = "language";
 
  private:
   void onCreate() override;

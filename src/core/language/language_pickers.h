@@ -73,6 +73,6 @@ void buildLanguageScene(Node& root);
 // The scene "OlderLanguage".
 void buildOlderLanguageScene(Node& root);
 // On a hidden node.
-UIStoryLanguageHandler& buildStoryLanguagePicker(Node& parent);
+UIStoryLanguageHandler& buildStoryLanguage(Node& parent);
 
 }  // namespace tessara

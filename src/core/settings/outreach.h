@@ -10,9 +10,9 @@ namespace tessara {
 // While set, no advert greets the player's return.
 void forcePauseInterstitial(bool pause);
 
-// Opens the share sheet with the game's invitation, and with a picture file if one is given.
-void shareGame(const std::string& link, const std::string& pictureFile = "");
-// Writes a picture where the share sheet can take it. Gives the file, or nothing when it could not be written.
+// Opens the share sheet with the game's invitation, and with a picture if its bytes are given.
+void shareGame(std::string png = "");
+// Writes a picture to the file from which it is shared, and gives its bytes.
 std::string writeSharePicture(const std::string& picture);
 // For a panel's pause: a share that sent the app to the background counts once more.
 void countShareOnLeaving(bool& shareOn);

@@ -2,7 +2,7 @@
 
 #include "cloud/cross_promotion/ui_story_more_games_handler.h"
 #include "core/effects/ui_particle_handler.h"
-#include "core/language/ui_story_language_handler.h"
+#include "core/language/language_pickers.h"
 #include "core/legacy/ui_story_settings_handler.h"
 #include "core/state/game_constants.h"
 #include "rooms/hud/ui_story_hud_handler.h"

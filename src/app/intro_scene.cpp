@@ -10,6 +10,7 @@
 #include "rooms/reward_tables/room_rewards_manager.h"
 #include "word/levels/levels_scene.h"
 #include "word/lives/energy_manager.h"
+#include "content/content_scene.h"
 
 namespace tessara {
 
@@ -23,6 +24,7 @@ void buildIntroScene(Node& root) {
   buildAnalyticsRoots(root);
   buildEnergyManager(root);
   buildLevelCatalogue(root);
+  buildContentRoots(root);
   buildRoomRewardManagers(root);
   buildTimerBaseRewardHandler(root);
 }

@@ -11,6 +11,10 @@
 #include "word/legacy/older_game_scene.h"
 #include "word/levels/levels_scene.h"
 #include "word/screen/game_scene.h"
+#include "content/content_scene.h"
+#include "core/language/language_pickers.h"
+#include "core/menu/menu_manager.h"
+#include "core/settings/ui_settings_handler.h"
 
 namespace tessara {
 
@@ -19,6 +23,9 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Intro"] = buildIntroScene;
   table.fixed["CloudEmptyScene"] = buildCloudEmptyScene;
   table.fixed["Loading"] = buildLoadingScene;
+  table.fixed["Menu"] = buildMenuScene;
+  table.fixed["Settings"] = buildSettingsScene;
+  table.fixed["Language"] = buildLanguageScene;
   table.fixed["Game"] = buildGameScene;
   table.fixed["LevelBundle"] = buildLevelBundleScene;
   table.fixed["TimerReward"] = buildTimerRewardScene;
@@ -27,6 +34,9 @@ SceneTable makeSceneTable(bool testBuild) {
   if (!testBuild) return table;
 
   table.fixed["RoomBundleTest"] = buildRoomBundleTestScene;
+  table.fixed["Downloads"] = buildDownloadsScene;
+  table.fixed["DownloadOneRoom"] = buildDownloadOneRoomScene;
+  table.fixed["OlderLanguage"] = buildOlderLanguageScene;
   table.fixed["Gallery"] = buildGalleryScene;
   table.fixed["OlderGame"] = buildOlderGameScene;
   table.fixed["LevelAuthoring"] = buildLevelAuthoringScene;

@@ -146,7 +146,7 @@ void AssetBundleGUI::OnEntryFailed(EntryFault fault) {
   if (!MenuManager::instance) return (noSpace ? noSpaceNotice : noInternetNotice)->setActive(true);
   UIMenuCanvasHandler& canvas = *MenuManager::instance->menuCanvasHandler;
   canvas.storyHandler->UpdateRoomsDownloaded();
-  canvas.storyHandler->SnapToCurrentStory();
+  if (!canvas.storyHandler->activeSelf()) canvas.storyHandler->SnapToCurrentStory();
   noSpace ? canvas.notificationNoSpaceHandler->OnEnterAnimation() : canvas.notificationNoInternetHandler->OnEnterAnimation();
 }
 

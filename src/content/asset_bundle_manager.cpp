@@ -17,7 +17,6 @@ namespace tessara {
 namespace {
 
 constexpr const char* kStallCheck = "CheckTimeOut";
-constexpr int kCommonBundleIndex = 4;
 
 // Set by any stall or cancel, and never reset: the room's next stall is then its last.
 std::string troubleKey(const std::string& roomName) { return "UseAmazonLink" + roomName; }

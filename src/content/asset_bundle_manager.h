@@ -12,6 +12,7 @@ class AssetBundleManager : public Component {
  public:
   enum class DownloadStates { WAITING, DOWNLOADING, COMPLETE };
   static inline Ref<AssetBundleManager> instance;
+  static constexpr int kCommonBundleIndex = 4;  // in the controller's list
 
   DownloadStates curDownloadState = DownloadStates::WAITING;
   std::string currentDownloadName;

@@ -34,6 +34,8 @@ class RoomDownloadRow : public DownloadRow {
   void onFirstFrame() override;
   void onFrame() override;
 
+  static constexpr Vec2 kOutOfSight{1000, 10000};
+
   Vec2 home;
   bool downloaded = false;
 };

@@ -6,6 +6,8 @@ namespace tessara {
 
 // True while two or more fingers are down, when most buttons ignore a tap.
 bool multiTouching();
+// The back key, for the first that asks in this frame, so that a panel which it opens does not close on the same press.
+bool takeBackKey();
 
 // The back key presses the button on its node, unless a finger is down.
 class AndroidBackButtonNoCondition : public Component {

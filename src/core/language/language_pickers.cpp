@@ -12,6 +12,7 @@
 #include "engine/prelude.h"
 #include "rooms/hud/ui_story_canvas_handler.h"
 #include "rooms/stories/ui_story_handler.h"
+#include "core/adapters/input_guards.h"
 
 namespace tessara {
 

@@ -10,10 +10,11 @@
 #include "platform/settings.h"
 #include "platform/sharing.h"
 #include "rooms/stories/ui_story_handler.h"
+#include "core/adapters/input_guards.h"
 
 namespace tessara {
 
-void UIPermissionHandler::OnClickTermsOfServiceButton() { openLink(settings().privacyPolicyAddress); }
+void UIPermissionHandler::OnClickTermsOfServiceButton() { openLink(settings().privacyPolicy); }
 
 void UIPermissionHandler::OnClickOkayButton() {
   if (!hasPermission(Permission::Storage)) requestPermission(Permission::Storage);

@@ -33,8 +33,12 @@ void MenuManager::onFirstFrame() {
 
 // The overlay drops a request while it is still bringing this scene, which would leave an empty menu.
 Routine MenuManager::ResumeLevel() {
-  co_await until([] { return !DontDestroy::instance->LoadingHandler2->LoadingActive(); });
+  co_await menuUncovered();
   DontDestroy::instance->LoadingHandler2->LoadScene("Game");
+}
+
+Wait menuUncovered() {
+  return until([] { return !DontDestroy::instance || !DontDestroy::instance->LoadingHandler2->LoadingActive(); });
 }
 
 void MenuPanel::OnInitialise(MenuManager& manager) {

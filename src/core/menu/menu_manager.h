@@ -17,6 +17,7 @@ class MenuManager : public Component {
  private:
   void onCreate() override;
   void onFirstFrame() override;
+  Routine ResumeLevel();
 };
 
 // One of the menu's panels, which reach one another through the canvas.
@@ -31,6 +32,9 @@ class MenuPanel : public Component {
  private:
   Ref<MenuManager> menuManager;
 };
+
+// Until the bar overlay, which may be bringing the menu, has gone.
+Wait menuUncovered();
 
 void buildMenuScene(Node& root);
 

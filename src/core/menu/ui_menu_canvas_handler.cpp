@@ -51,7 +51,7 @@ void UIMenuCanvasHandler::OnClickLikeUsButton() {
 
 void UIMenuCanvasHandler::FacebookWebPage() {
   cancelSocialFallback(*this);
-  openLink(settings().socialPageAddress);
+  openLink(settings().socialPage);
 }
 
 void UIMenuCanvasHandler::OnLikeUsPanelClickCloseButton() {

@@ -21,6 +21,7 @@
 #include "rooms/screen/ui_manager.h"
 #include "rooms/stories/ui_story_handler.h"
 #include "shop/ads/mobile_ad_handler.h"
+#include "core/adapters/input_guards.h"
 
 namespace tessara {
 
@@ -125,7 +126,7 @@ void UIMenuHandler::OnClickRatingButton() {
   analytics().LogFirebaseEvent_ButtonTap("rate");
   Leaving(true);
   after(1, [this] { ShowRateNote(); });
-  openLink(settings().storePageAddress);
+  openLink(settings().storePage);
 }
 
 void UIMenuHandler::ShowRateNote() {

@@ -31,6 +31,9 @@ class UIMenuHandler : public MenuPanel {
   void onFrame() override;
   void onPause(bool paused) override;
   void HideButtons();
+  // Says whether the tap takes the player out of the game.
+  void Leaving(bool leaving);
+  void AskToQuit();
   void ResumeStory();
   void ShowRateNote();
   static void CheckQuestInvoke();

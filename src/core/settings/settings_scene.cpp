@@ -8,6 +8,7 @@
 #include "engine/prelude.h"
 #include "platform/settings.h"
 #include "theme/theme.h"
+#include "core/audio/audio_manager.h"
 
 namespace tessara {
 
@@ -19,6 +20,16 @@ using Handler = void (UISettingsHandler::*)();
 constexpr Vec2 kPanelSize{1640, 920};
 constexpr float kRowTop = 262, kRowStep = 126;
 
+// Keeps another node out of sight for as long as its own is shown.
+struct ShownInPlaceOf : Component {
+  explicit ShownInPlaceOf(Node& node) : other(node) {}
+  void onEnable() override { other->alpha = 0; }
+  void onDisable() override {
+    if (other) other->alpha = 1;
+  }
+  Ref<Node> other;
+};
+
 Text& sideLabel(Node& parent, std::string name, const Words& words, Vec2 position, Vec2 box, float fontSize, Style style) {
   Text& text = label(parent, std::move(name), words, position, box, fontSize, style);
   text.align = Text::Align::Left;
@@ -26,7 +37,7 @@ Text& sideLabel(Node& parent, std::string name, const Words& words, Vec2 positio
   return text;
 }
 
-// The off marks are a stroke through the picture, and a switch at "off" that covers the one at "on".
+// The off marks are a stroke through the picture, and a switch at "off" in place of the one at "on".
 void buildSwitch(Node& panel, UISettingsHandler& settings, int row, const char* name, const char* art, const char* term,
                  Handler handler, Ref<Node>& slash, Ref<Node>& off) {
   Button& whole = bareButton(panel, name, {-465, kRowTop - row * kRowStep}, {570, 114});

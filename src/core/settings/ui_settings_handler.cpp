@@ -112,7 +112,7 @@ void UISettingsHandler::OnClickRateUsButton() {
   analytics().LogFirebaseEvent_ButtonTap("rate");
   Leaving(true);
   closeButton->setActive(false);
-  openLink(settings().storePageAddress);
+  openLink(settings().storePage);
   after(1, [this] { OnEnterRateNote(); });
 }
 
@@ -122,7 +122,7 @@ void UISettingsHandler::OnClickFeedbackButton() {
   closeButton->setActive(false);
   QuestManager::AddProgressForTask(QuestManager::AllQuests::FEEDBACK, 1);
   after(1, [this] { OnEnterFeedbackNote(); });
-  openLink(settings().feedbackFormAddress);
+  openLink(settings().feedbackForm);
 }
 
 void UISettingsHandler::OnEnterRateNote() {
@@ -146,7 +146,7 @@ void UISettingsHandler::OnClickOkayButton() {
 void UISettingsHandler::OnClickPrivacyPolicy() {
   analytics().LogFirebaseEvent_ButtonTap("privacy");
   Leaving(true);
-  openLink(settings().privacyPolicyAddress);
+  openLink(settings().privacyPolicy);
 }
 
 void UISettingsHandler::OnClickLikeUsButton() {
@@ -158,7 +158,7 @@ void UISettingsHandler::OnClickLikeUsButton() {
 void UISettingsHandler::FacebookWebPage() {
   cancelSocialFallback(*this);
   Leaving(true);
-  openLink(settings().socialPageAddress);
+  openLink(settings().socialPage);
 }
 
 void UISettingsHandler::ShowHideShare(bool show) {

@@ -81,6 +81,8 @@ class UISettingsHandler : public Component {
   Routine Share();
   // Says whether the tap takes the player out of the game.
   void Leaving(bool leaving);
+  void GiveWayTo(const std::string& scene);
+  void BackToSettings(bool logImpression);
   void BeginSignIn(std::string provider);
   void ToggleFailure(Node& panel, bool show, const char* impression);
 

@@ -62,6 +62,6 @@ void BundleCache::removeAllVersions(const std::string& name) {
   if (isSafeName(name)) removePath(folder_ / name);
 }
 
-void BundleCache::clear() { removePath(folder_); }
+bool BundleCache::clear() { return removePath(folder_); }
 
 }  // namespace tessara

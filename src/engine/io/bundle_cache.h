@@ -52,7 +52,7 @@ class BundleCache {
   // Oldest first.
   std::vector<std::string> versionsOf(const std::string& name) const;
   void removeAllVersions(const std::string& name);
-  void clear();
+  bool clear();
 
  private:
   std::filesystem::path fileOf(const std::string& address, const std::string& version) const;

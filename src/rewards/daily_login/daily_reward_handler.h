@@ -4,6 +4,9 @@
 
 namespace tessara {
 
+// The daily login bonus.
+class DailyRewardHandler : public Component {};
+
 // The hidden node that carries the daily login bonus. Each time the HUD shows it, it runs one check.
 Node& buildDailyBonusElement(Node& hud);
 

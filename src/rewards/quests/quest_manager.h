@@ -27,6 +27,7 @@ class QuestManager : public Component {
   int newQuestAvailable = 0;
   bool NotificationActive = false;
   void CheckIfAnyQuestIsCompleted();
+  void HideNotification();
 };
 
 }  // namespace tessara

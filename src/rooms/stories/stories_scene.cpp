@@ -120,7 +120,7 @@ Node& pointAtEnter(UIStoryHandler& list, int card, void (UIStoryHandler::*report
 }  // namespace
 
 StoryList buildStoryList(Node& parent, UIMenuCanvasHandler& canvas) {
-  const std::vector<StoryCard> stories = listedStories(resources().require(kStoryCatalogueResource));
+  const std::vector<StoryCard> stories = readStoryCatalogue(resources().require(kStoryCatalogueResource));
   auto& list = parent.addFill("Story list").hide().add<UIStoryHandler>();
   dimmer(list.node(), 0.35f);
   buildCarousel(list, countOf(stories) + 1);

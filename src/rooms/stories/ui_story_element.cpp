@@ -123,10 +123,10 @@ void UIStoryElement::onFrame() {
     tween::scale(node(), scaleDown, tweenTime);
 }
 
-void UIStoryElement::OnPointerDown() { onClickTime = gameTime().time; }
+void UIStoryElement::OnPointerDown() { onClickTime = gameTime().now; }
 
 void UIStoryElement::OnClickScrollButton() {
-  if (UIStoryHandler::Onboarding() || gameTime().time - onClickTime > 0.5) return;
+  if (UIStoryHandler::Onboarding() || gameTime().now - onClickTime > 0.5) return;
   analytics().LogFirebaseEvent_ButtonTap("scroll");
   list().TweenScrollRect(scrollPositionX, 0.25f, false);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "rooms/stories/ui_story_element.h"
 #include "rooms/tutorial/onboarding_log.h"
+#include "core/adapters/input_guards.h"
 
 namespace tessara {
 
@@ -78,7 +79,7 @@ void UIStoryHandler::FocusCurrentStory() {
   UIStoryElement& current = *at(storyElements, CurrentStoryNumber);
   const bool replay = GameConstants::NormalRoomCompleted && !onetimeanimationshown && !hasAnimation;
   if (CurrentStoryNumber == 0 || !(replay || hasAnimation)) {
-    if (!hasAnimation) current.SnapToStory(false);
+    if (!hasAnimation) SnapToCurrentStory();
     return;
   }
   UIStoryElement& finished = *storyElements[CurrentStoryNumber - 1];
@@ -91,6 +92,8 @@ void UIStoryHandler::FocusCurrentStory() {
     finished.AnimationActive = false;
   }
 }
+
+void UIStoryHandler::SnapToCurrentStory() { at(storyElements, CurrentStoryNumber)->SnapToStory(false); }
 
 void UIStoryHandler::ToggleGameobject(bool show) {
   setActive(show);
@@ -117,7 +120,7 @@ void UIStoryHandler::OnClickCloseButton() {
 
 void UIStoryHandler::onFrame() {
   if (!input().backPressed() || GameConstants::Level <= 1 || canvas().alreadyDownloadingPanel->activeSelf()) return;
-  // Closing cancels the request that is bringing a room.
+  // Under the curtains the room is already on its way.
   if (DontDestroy::Loading() || !takeBackKey()) return;
   OnClickCloseButton();
   AudioManager::PlayOneShot(Sound::CrossButton);
@@ -177,10 +180,6 @@ void UIStoryHandler::UpdateDownload() {
 
 void UIStoryHandler::UpdateRoomsDownloaded() {
   for (const auto& card : storyElements) card->UpdateRoomDownloaded();
-}
-
-Wait menuUncovered() {
-  return until([] { return !DontDestroy::instance || !DontDestroy::instance->LoadingHandler2->LoadingActive(); });
 }
 
 bool openRoomIfPresent(const std::string& room) {

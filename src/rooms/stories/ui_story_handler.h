@@ -32,6 +32,7 @@ class UIStoryHandler : public MenuPanel {
 
   void UpdateDownload();
   void UpdateRoomsDownloaded();
+  void SnapToCurrentStory();
   void TweenScrollRect(float x, float seconds, bool delayed);
 
  private:
@@ -50,7 +51,9 @@ class UIStoryHandler : public MenuPanel {
   bool onetimeanimationshown = false;
 };
 
-class UIMenuCanvasHandler;
+// Opens a room that is built in or cached. False for one that has to be downloaded first.
+bool openRoomIfPresent(const std::string& room);
+
 // The list on a hidden node, with the pointers at the two rooms in which the onboarding may start.
 struct StoryList {
   UIStoryHandler& handler;

@@ -17,6 +17,12 @@ class MobileAdHandler : public Component {
   void RequestGameOpenInterstitial();
   void ShowInterstitialOperation();
   void ShowRewardedVideo();
+  void ShowInterstitial();
+  // The three requests, half a second later.
+  void OnSucessRequestRewardVideoAd();
+  void RequestInterstitalAdOnLoadingComplete();
+  void CoroutineRequestGameOpenInterstitial();
+  static constexpr StoredInt LaunchCounter{"GameLaunchCounterQZV4", -1};
   static constexpr StoredInt OfferwallGemCount{"OfferwallGemCount"};
 };
 

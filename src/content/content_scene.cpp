@@ -15,6 +15,7 @@
 #include "rooms/format/story_catalogue.h"
 #include "rooms/stories/story_content.h"
 #include "theme/theme.h"
+#include "rooms/format/room_file.h"
 
 namespace tessara {
 
@@ -25,6 +26,7 @@ using namespace theme;
 // Raise this when the rooms on the host change, so that no device goes on with its cached copies.
 constexpr int kRoomBundleVersion = 1;
 constexpr float kRoomMegabytes = 3;
+constexpr const char* kEventRoom = "Event01";  // it has no story card
 constexpr const char* kCommonBundle = "Common";
 
 AssetBundleInfo listed(const std::string& name) {
@@ -35,6 +37,7 @@ std::vector<AssetBundleInfo> roomBundles() {
   std::vector<AssetBundleInfo> bundles;
   for (const StoryCard& story : readStoryCatalogue(resources().require(kStoryCatalogueResource)))
     if (!story.builtIn) bundles.push_back(listed(story.sceneName));
+  if (!resources().exists(roomResource(kEventRoom))) bundles.push_back(listed(kEventRoom));
   bundles.insert(bundles.begin() + std::min(countOf(bundles), AssetBundleManager::kCommonBundleIndex), listed(kCommonBundle));
   return bundles;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/menu/menu_manager.h"
+#include "engine/scene/tween.h"
 
 namespace tessara {
 

@@ -6,6 +6,7 @@
 #include "core/hub/hub_scenes.h"
 #include "core/hub/scene_flow.h"
 #include "core/state/kivo_player_prefs.h"
+#include "rewards/quests/quest_scene.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/reward_tables/room_rewards_manager.h"
 #include "word/levels/levels_scene.h"
@@ -27,6 +28,7 @@ void buildIntroScene(Node& root) {
   buildContentRoots(root);
   buildRoomRewardManagers(root);
   buildTimerBaseRewardHandler(root);
+  buildQuestManager(root);
 }
 
 }  // namespace tessara

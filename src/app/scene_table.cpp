@@ -4,6 +4,8 @@
 #include "app/intro_scene.h"
 #include "core/hub/hub_scenes.h"
 #include "engine/scene/scenes.h"
+#include "rewards/achievements/achievement_screen_obj.h"
+#include "rewards/quests/quest_scene.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/room/room_scene.h"
 #include "rooms/screen/hud_scene.h"
@@ -31,6 +33,9 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["TimerReward"] = buildTimerRewardScene;
   table.fixed["HUD"] = buildHudScene;
   table.fromData = roomSceneBuilder;
+  table.fixed["Quests"] = buildQuestsScene;
+  table.fixed["QuestUnlocked"] = buildQuestUnlockedScene;
+  table.fixed["Achievements"] = buildAchievementsScene;
   if (!testBuild) return table;
 
   table.fixed["RoomBundleTest"] = buildRoomBundleTestScene;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/state/stored.h"
 #include "engine/base/date_time.h"
 #include "engine/fwd.h"
 
@@ -21,6 +22,8 @@ class DontDestroy : public Component {
   static inline Ref<DontDestroy> instance;
   static inline Signal<> ChangeOrientation;
   static inline bool hasNotch = false;
+  // In test mode, the quests take this date in place of the web time.
+  static constexpr StoredText questDateTimeFake{"questDateTimeFake"};
 
   // Empty for an unknown term.
   static std::string Translate(std::string_view key);

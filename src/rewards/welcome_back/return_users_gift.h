@@ -8,6 +8,11 @@ namespace tessara {
 class ReturnUsersGift : public Component {
  public:
   static inline Ref<ReturnUsersGift> instance;
+  // This run's check is over. Quests and special deals wait for it.
+  static inline bool returningUsersGiftDone = false;
+
+ private:
+  static inline const ResetAtLaunch statics{returningUsersGiftDone};
 };
 
 }  // namespace tessara

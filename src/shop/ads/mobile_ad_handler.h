@@ -17,6 +17,8 @@ class MobileAdHandler : public Component {
   void RequestGameOpenInterstitial();
   void ShowInterstitialOperation();
   void ShowRewardedVideo();
+  void TriggerEventRewardedVideo();
+  bool RewardedVideoAvailable() const;
   void ShowInterstitial();
   // The three requests, half a second later.
   void OnSucessRequestRewardVideoAd();

@@ -3,6 +3,7 @@
 #include "core/effects/effect_manager.h"
 #include "core/framework/template_container.h"
 #include "engine/prelude.h"
+#include "rewards/achievements/achievement_screen_obj.h"
 #include "theme/sort_order.h"
 #include "theme/theme.h"
 #include "word/game/game_manager_word.h"
@@ -165,6 +166,7 @@ MenuScreenObj& buildTemplateScreens(Node& root, GameManagerWord& game, bool with
   MenuScreenObj& menu = buildMenu(screens, game);
   buildLevelList(screens);
   auto& popups = screens.node().add<PopupManager>();
+  buildAchievementScreen(screens, popups);
   if (withPopups) {
     buildWinPopup(popups);
     buildDailyGift(popups);

@@ -23,7 +23,7 @@ namespace {
 const ResetAtLaunch statics{QuestManager::snapPosition};
 
 bool roomIsBusy() {
-  if (UIManager::instance && UIManager::instance->OptionsPanelOpen()) return true;
+  if (UIManager::instance && UIManager::instance->optionsPanel->activeInHierarchy()) return true;
   const auto& panels = UIStoryCanvasHandler::instance;
   return panels && (panels->storyHUDHandler->PiggyPanelActive() || panels->editDesign->activeInHierarchy());
 }

@@ -42,7 +42,7 @@ ActionBubble buildBubble(Node& parent, float heightInRoom, const char* actionNam
   return {addBubbleAnimator(bubble), body.text, action};
 }
 
-float heightOf(const SceneObject& object) { return object.node().child(0).canvasPosition().y; }
+float heightOf(const SceneObject& object) { return object.ButtonSpot().canvasPosition().y; }
 
 UITweenInOut& addPulse(Node& node) {
   UITweenInOut& pulse = node.add<UITweenInOut>(1.07f, 0.45f);

@@ -64,7 +64,7 @@ void SceneObject::onFrame() {
 
 Node& SceneObject::MakeButton(const char* verb, float scale, void (*build)(Node&, SceneObject&)) {
   return node().instantiate(fmt::format("{} {}", verb, trim(displayName)), [&](Node& button) {
-    button.position = node().child(0).position;
+    button.position = ButtonSpot().position;
     button.setScale(scale);
     build(button, *this);
   });
@@ -170,7 +170,9 @@ void SceneObject::BecomeSelected() {
 }
 
 void SceneObject::ShowHideEditButton(bool show) {
-  if (editButton) editButton->setActive(show);
+  // Pillows have nothing to show, and so nothing to restyle, until their couch is there.
+  const bool absent = isUnlockedByDefault && (!myImage->enabled() || myImage->picture.empty());
+  if (editButton) editButton->setActive(show && !absent);
 }
 
 void SceneObject::CreateParticles() {

@@ -49,6 +49,8 @@ class SceneObject : public Component {
   // In the player's language.
   std::string NameLabel() const;
   bool IsBonusFurniture() const;
+  // Where its buttons stand.
+  Node& ButtonSpot() const { return node().child(0); }
   // Shows a picture on the object and its container, at that place.
   void Dress(const std::string& picture, Vec2 position);
 

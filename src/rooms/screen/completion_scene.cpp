@@ -35,9 +35,10 @@ void buildThanks(Node& parent, UIManager& screen) {
   const HostDialogue dialogue = buildHostDialogue(root);
   screen.someCharacterNameText = dialogue.name;
   dialogue.words.setActive(false);
-  Node& lines = theme::column(*dialogue.words.node().parent(), "Lines", dialogue.words.node().position, 0);
+  Node& lines =
+      theme::column(*dialogue.words.node().parent(), "Lines", dialogue.words.node().position - Vec2{0, 12}, 0);
   for (Ref<Text>* line : {&screen.levelEndStoryText, &screen.levelEndRewardStoryText}) {
-    *line = theme::label(lines, "Line", "", {}, {dialogue.words.node().size.x, 104}, 40, Style::Body);
+    *line = theme::label(lines, "Line", "", {}, {dialogue.words.node().size.x, 96}, 38, Style::Body);
     (*line)->align = Text::Align::Left;
   }
   dialogue.next.onClick.add(screen, &UIManager::ShowRewardScreen);

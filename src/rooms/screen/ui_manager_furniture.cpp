@@ -52,15 +52,15 @@ void UIManager::HideAll() {
   for (const auto& button : allButtons) {
     button->ForcePopIN();
     button->HideBuy();
-    if (SceneObject& object = *button->myObject; !object.Unlocked() && !object.isCleanUpObject) object.setActive(false);
   }
+  for (const auto& object : room().allObjects)
+    if (object->Eligible() && !object->Unlocked() && !object->isCleanUpObject) object->setActive(false);
   editDesign().ShowAllUnlockButtons(false);
 }
 
 void UIManager::HideSelectOptions() {
   if (room().totalUnlockedObjects < room().totalNumOfObjectsToBeUnlocked) {
     editDesign().ShowAllUnlockButtons(true);
-    // All of them: a second HideAll in a row no longer knows which objects the first one hid.
     for (const auto& object : room().allObjects) object->setActive(true);
   }
   picker().OnExitAnimation();

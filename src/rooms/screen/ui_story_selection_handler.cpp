@@ -35,7 +35,16 @@ void UIStorySelectionHandler::OnEnterAnimation() {
     analytics().LogFirebaseEvent_Impression("furniture.selection.panel");
   }
   confirmArrowRectTransform->setActive(false);
+  KeepClearOfSelection();
   setActive(true);
+}
+
+// The first choice stays at the bottom, where its arrows have room.
+void UIStorySelectionHandler::KeepClearOfSelection() {
+  constexpr float kLowInRoom = -170;
+  const auto& object = room().currentSelectedObject;
+  const bool atTop = object && !firstChoice() && object->ButtonSpot().canvasPosition().y < kLowInRoom;
+  node().anchor(atTop ? anchor::kTop : anchor::kBottom).position.y = std::abs(node().position.y) * (atTop ? -1 : 1);
 }
 
 void UIStorySelectionHandler::OnExitAnimation() {

@@ -25,6 +25,7 @@ class UIStorySelectionHandler : public Component {
  private:
   void onFrame() override;
   void ToggleArrows(bool show);
+  void KeepClearOfSelection();
   void LogEventForConfirm();
 
   Ref<UIStoryCanvasHandler> storyCanvasHandler;

@@ -150,7 +150,7 @@ void buildEventScript(Node& stage, Node& panels, const RoomFile& room, const Fur
   flow.fireplace = fireplace.myImage;
   flow.crappyFireplace = fireplace.myCrappyObject;
 
-  const Vec2 place = bed.node().parent()->position + bed.node().child(0).position;
+  const Vec2 place = bed.node().parent()->position + bed.ButtonSpot().position;
   const std::string name = fmt::format("Room{}/{}", room.storyNumber, bed.displayName);
   const PriceTag tag = buildStepTag(stage, "Unlock Event Bed", name, bed.costToUnlock, place);
   tag.button.onClick.add(&flow, [&pop = tag.bubble] { RoomFlow::ShowHideButtonPop(pop); });

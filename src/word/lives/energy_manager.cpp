@@ -119,4 +119,6 @@ void EnergyManager::ResetAll() { store().removeAll(); }
 
 void buildEnergyManager(Node& root) { root.addChild("EnergyManager").add<EnergyManager>(); }
 
+int GameConstants::lifes() { return EnergyManager::Instance ? EnergyManager::Instance->energyCount : 0; }
+
 }  // namespace tessara

@@ -1,7 +1,11 @@
+#include "analytics/analytics_handler.h"
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/hud/ui_story_hud_handler.h"
+#include "rooms/reward_tables/furniture_reward_handler.h"
+#include "rooms/reward_tables/furniture_reward_ui.h"
+#include "rooms/screen/ui_manager.h"
 #include "support/game_test.h"
 
 namespace tessara {
@@ -16,6 +20,132 @@ TEST(PiggyTimeTest, ShowsTheTwoLargestUnitsThatAreNotZero) {
                {0, 3, 0, 0, "3 H 0M"},    {0, 0, 1, 0, "1M 0S"},     {0, 0, 0, 59, "59S"}};
   for (const auto& [d, h, m, s, text] : cases)
     EXPECT_EQ(UIStoryHUDHandler::PiggyTimeText(TimeSpan::fromSeconds(((d * 24 + h) * 60 + m) * 60 + s)), text);
+}
+
+class OnboardingTest : public GameTest {
+ protected:
+  void enter(const std::string& room) {
+    game.app.running() ? game.relaunch() : game.launch();
+    game.wait(1);
+    game.open(room);
+    game.wait(1);
+  }
+  void buy(const std::string& name) {
+    game.press("Unlock " + name);
+    game.press("Buy");
+  }
+  void chooseAnOption() {
+    game.press("Option 2");
+    game.press("Confirm");
+  }
+  void readOn(const std::string& words) {
+    game.waitUntil([&] { return game.hasText(words); }, words);
+    game.waitForButton("Continue");
+    game.wait(0.5);
+    expectCleanScreen();
+    game.press("Continue");
+  }
+  void skipOnboarding() {
+    for (const char* key : {"TutorialComplete", "TutorialPlayMatch3Complete", "TutorialBluePrintComplete"})
+      game.set(key, 1);
+    game.set("Level", 5);
+  }
+};
+
+TEST_F(OnboardingTest, ANewInstallFinishesARoomStartsALevelAndCollectsThePaymentLater) {
+  game.launch();
+  readOn("Our first client");
+  game.press("Enter");
+  readOn("Thank goodness");
+  readOn("clean-up");
+  buy("Clean up");
+  for (const char* piece : {"Sofa", "Coffee Table", "Chandelier", "Armchair", "Round Table", "Floor Lamp"}) {
+    buy(piece);
+    EXPECT_FALSE(game.hasButton("Play"));
+    chooseAnOption();
+  }
+  game.press("Continue");
+  game.press("Continue");
+  readOn("90 minutes");
+  game.waitForScene("Menu");
+  EXPECT_EQ(GameConstants::Coins, 525);
+
+  game.press("Enter");
+  game.waitForScene("Story1");
+  buy("Sofa 1");
+  chooseAnOption();
+  readOn("short of coins");
+  game.press("Play");
+  game.waitForScene("Game");
+  EXPECT_TRUE(GameConstants::TutorialComplete);
+
+  game.background(5400);
+  enter("Story1");
+  const int coins = GameConstants::Coins;
+  game.press("Your Rewards");
+  game.press("ClaimButton");
+  game.press("Close");
+  game.wait(1);
+  EXPECT_TRUE(game.hasText(std::to_string(coins + 5000)));
+  EXPECT_TRUE(game.hasButton("Play"));
+  EXPECT_TRUE(TimerBaseRewardHandler::Instance->savedData.empty());
+}
+
+TEST_F(OnboardingTest, AnOldInstallSeesTheBlueprintAndResumesAfterEachInterruption) {
+  game.set("GameLaunchCounterQZV4", 3);
+  game.set("Level", 1);
+  enter("Story1");
+  ASSERT_FALSE(analytics()._version_2_7_1);
+  readOn("drawn up a plan");
+  enter("Story1");
+  readOn("drawn up a plan");
+  game.press("Continue");
+  readOn("price tag");
+  buy("Sofa 1");
+  game.waitForButton("Option 1");
+  enter("Story1");
+  readOn("short of coins");
+  game.wait(1);
+  game.back();
+  EXPECT_FALSE(game.hasButton("No"));
+  EXPECT_FALSE(game.hasButton("Home"));
+  game.press("Play");
+  game.waitForScene("Game");
+}
+
+TEST_F(OnboardingTest, AFurnitureGiftIsDoubledClaimedAndFollowedByThePicker) {
+  skipOnboarding();
+  enter("Story1");
+  FurnitureRewardHandler::instance->furnitureRewards = {{1, "Room1_Sofa1", ERewardType::Gems, 5}};
+  const int gems = GameConstants::Gems;
+  buy("Sofa 1");
+  game.waitForButton("Double Bonus");
+  UIManager::instance->furnitureRewardUI->OnRewardedVideoCompleted();
+  game.wait(1.5);
+  EXPECT_TRUE(game.hasText("x10"));
+  EXPECT_FALSE(game.hasButton("Double Bonus"));
+  game.press("Claim Bonus");
+  EXPECT_EQ(GameConstants::Gems, gems + 10);
+  chooseAnOption();
+  game.waitForButton("Play");
+}
+
+TEST_F(OnboardingTest, AnUnclaimedGiftComesBackInPlaceOfTheHudAndPaysOnce) {
+  skipOnboarding();
+  game.set("FurnitureRewardUnclaimed", static_cast<int>(ERewardType::Bulb));
+  game.set("FurnitureRewardUnclaimedValue", 3);
+  enter("Story1");
+  const int bulbs = GameConstants::bulb;
+  EXPECT_FALSE(game.hasButton("Play"));
+  game.press("Claim Bonus");
+  game.waitForButton("Play");
+  enter("Story1");
+  EXPECT_EQ(GameConstants::bulb, bulbs + 3);
+
+  game.back();
+  game.waitForButton("No");
+  game.back();
+  EXPECT_TRUE(game.hasButton("Play"));
 }
 
 }  // namespace

@@ -138,13 +138,13 @@ void buildNavigation(Node& parent, Hud& hud, UIManager& screen) {
   };
   hud.homeButtonRectElement = add("Home", "nav/home", {kSideColumn, kBottomRow}, &Hud::OnClickHomeButton);
   hud.settingRectTransform = add("Settings", "nav/settings", {240, kBottomRow}, &Hud::OnClickSettingsButton);
-  hud.settingRectTransform->hide();
   hud.editDesignButtonRectElement = add("Edit Design", "nav/edit", {380, kBottomRow}, &Hud::OnClickEditDesign);
-  hud.leaderboardRectTransform = add("Leaderboard", "nav/star", {kSideColumn, 480}, &Hud::OnClickLeaderBoardButton);
+  hud.leaderboardRectTransform =
+      add("Leaderboard", "nav/star", {kSideColumn, 480}, &Hud::OnClickLeaderBoardButton).hide();
 
   Button& camera = navButton(left, "Screenshot", "nav/camera", {kSideColumn, 340});
   camera.onClick.add(screen, &UIManager::Screenshot);
-  hud.screenshotRectTransform = camera.node();
+  hud.screenshotRectTransform = camera.node().hide();
   // Round and flat, so that it looks right when it is flipped.
   Button& more = theme::bareButton(left, "More", {kSideColumn, 220}, {96, 96});
   theme::picture(theme::faceOf(more), "Disc", "hud/more", {}, {80, 80});

@@ -137,12 +137,12 @@ void buildClaimButtons(Node& parent, QuestUI& ui, QuestUI::Track& track, void (Q
 // The chest lands here first, and the gift and its buttons come with the blast.
 void buildRewardPanel(Node& root, QuestUI& ui) {
   Node& panel = root.addFill("Reward Panel").hide();
-  panel.add<Solid>(rgb(0x170d38, 0.88f));
+  panel.add<Solid>(rgb(0x170d38, 0.94f));
   panel.add<Blocker>();
   ui.rewardPanel = panel;
   Node& blast = panel.addFill("Blast").hide();
   ui.giftsBlast = blast;
-  theme::rays(blast, {0, 240}, 560);
+  theme::picture(blast, "Glow", "fx/glow", {0, 230}, {1000, 520}).color = rgb(0xffe37a, 0.6f);
   theme::confetti(blast);
   theme::ribbon(blast, "Quests/rewardTitle", {0, 450}, 760);
   ui.rewardContainers = buildTileContainers(blast, {0, 240}, StarTiers::kCount);
@@ -232,7 +232,7 @@ void buildQuestUnlockedScene(Node& root) {
   theme::icon(content, rewardsWeeklyQuests.tiers.back().picture, {330, 0}, 200).node().add<GiftTween>();
   theme::twinkles(content, {0, 70}, {900, 420});
   theme::ribbon(content, "Quests/unlockedTitle", {0, 380}, 1000);
-  theme::label(content, "Message", "Quests/unlockedMessage", {0, -230}, {1200, 140}, 50, Style::Display);
+  theme::label(content, "Message", "Quests/unlockedMessage", {0, -230}, {940, 140}, 50, Style::Display);
   Text& hint = theme::label(content, "Hint", "Quests/tapToContinue", {0, -410}, {900, 64}, 42, Style::Light);
   hint.node().add<UITweenInOut>(1.06f, 0.7f);
   theme::confetti(root);

@@ -16,6 +16,7 @@
 #include "rooms/stories/story_content.h"
 #include "theme/theme.h"
 #include "rooms/format/room_file.h"
+#include "engine/base/json.h"
 
 namespace tessara {
 
@@ -25,15 +26,15 @@ using namespace theme;
 
 // Raise this when the rooms on the host change, so that no device goes on with its cached copies.
 constexpr int kRoomBundleVersion = 1;
-constexpr float kRoomMegabytes = 3;
 constexpr const char* kEventRoom = "Event01";  // it has no story card
 constexpr const char* kCommonBundle = "Common";
 
-AssetBundleInfo listed(const std::string& name) {
-  return {name, settings().resolve(settings().roomsAddress) + "/" + toLower(name), kRoomBundleVersion, name, kRoomMegabytes};
-}
-
 std::vector<AssetBundleInfo> roomBundles() {
+  const Json sizes = parseJson(resources().require("tables/bundle_sizes.json"));
+  const auto listed = [&](const std::string& name) -> AssetBundleInfo {
+    const std::string file = toLower(name);
+    return {name, settings().resolve(settings().roomsAddress) + "/" + file, kRoomBundleVersion, name, static_cast<float>(numberOf(sizes, file))};
+  };
   std::vector<AssetBundleInfo> bundles;
   for (const StoryCard& story : readStoryCatalogue(resources().require(kStoryCatalogueResource)))
     if (!story.builtIn) bundles.push_back(listed(story.sceneName));

@@ -5,6 +5,7 @@
 
 #include "bake/bakers.h"
 #include "bake/oven.h"
+#include "engine/base/json.h"
 
 namespace tessara::bake {
 namespace {
@@ -36,6 +37,18 @@ std::string manifestOf(const std::string& name, const std::string& bytes) {
                      bytes.size(), std::hash<std::string>{}(bytes), crc, adler32_z(1, data, bytes.size()));
 }
 
+// The game says how large a room's download is before it has asked the host.
+void addSizes(Oven& oven, const std::map<Path, std::vector<Path>>& bundles) {
+  Json megabytes = Json::object();
+  for (const auto& [folder, files] : bundles) {
+    double bytes = 0;
+    for (const Path& file : files) bytes += static_cast<double>(file_size(file));
+    megabytes[folder.filename().string()] = std::ceil(bytes / 1e4) / 100;
+  }
+  const Path output = oven.game() / "tables/bundle_sizes.json";
+  oven.add({{output}, writeJson(megabytes), [=] { writeOutput(output, writeJson(megabytes)); }});
+}
+
 }  // namespace
 
 void addBundles(Oven& oven) {
@@ -44,6 +57,7 @@ void addBundles(Oven& oven) {
     const Path relative = file.lexically_relative(oven.staging());
     bundles[*relative.begin() / *std::next(relative.begin())].push_back(file);
   }
+  addSizes(oven, bundles);
   for (const auto& bundle : bundles) {
     const Path folder = oven.staging() / bundle.first;
     const Path output = hostFolderOf(oven, bundle.first.parent_path()) / folder.filename(),

@@ -64,7 +64,9 @@ void buildSwitch(Node& panel, UISettingsHandler& settings, int row, const char* 
 
 void buildLinks(Node& panel, UISettingsHandler& settings) {
   const auto link = [&](int cell, const char* name, const char* art, const char* term) -> Button& {
-    return pictureButton(panel, name, art, term, {85 + cell % 2 * 450, kRowTop - cell / 2 * kRowStep}, Tone::Plum, {430, 112});
+    Button& made = pictureButton(panel, name, art, term, {85 + cell % 2 * 450, kRowTop - cell / 2 * kRowStep}, Tone::Plum, {430, 112});
+    labelOf(made).fontSize = 42;
+    return made;
   };
   onTap(link(0, "Language", "nav/globe", "settings/language"), settings, &UISettingsHandler::OnClickLanguageButton);
   onTap(link(1, "More Games", "nav/games", "settings/moreGames"), settings, &UISettingsHandler::OnClickMoreGamesButton);

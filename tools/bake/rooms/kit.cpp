@@ -110,6 +110,13 @@ std::vector<const Symbol*> Kit::options(const std::string& list, const Path& ask
   return designs;
 }
 
+Symbol Kit::person(const std::string& parts, const std::string& face, const Path& askedBy) const {
+  Symbol drawing = design("person.body", askedBy);
+  drawing.body.clear();
+  for (const std::string& part : split(parts, ' ')) drawing.body += design("person." + (part == "face" ? face : part), askedBy).body;
+  return drawing;
+}
+
 std::string Kit::paint(Symbol drawing, const Palette& palette, const Symbol& view) const {
   if (contains(drawing.body + library_.definitionsFor(drawing), "url(#view)"))
     drawing.body += viewPattern(drawing, view);

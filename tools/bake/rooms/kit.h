@@ -36,6 +36,8 @@ class Kit {
   const Symbol& design(const std::string& key, const Path& askedBy) const;
   // From "sofa" (its first three designs) or "sofa.club sofa.shell bench.plain".
   std::vector<const Symbol*> options(const std::string& list, const Path& askedBy) const;
+  // The parts of person.svg from back to front, where "face" stands for the given one.
+  Symbol person(const std::string& parts, const std::string& face, const Path& askedBy) const;
   // The drawing with its colours, the parts that it reuses, and the view that fills url(#view).
   std::string paint(Symbol drawing, const Palette& palette, const Symbol& view) const;
 

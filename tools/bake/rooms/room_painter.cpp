@@ -83,10 +83,7 @@ void RoomPainter::drawThumbnail(const std::string& name, const Symbol& design, c
 }
 
 std::string RoomPainter::drawPortrait(const std::string& name, const Json& person, const std::string& face) {
-  Symbol drawing = kit_.design("person.body", room_.file);
-  drawing.body.clear();
-  for (const std::string& part : split(textOf(person, "parts"), ' '))
-    drawing.body += kit_.design("person." + (part == "face" ? face : part), room_.file).body;
+  const Symbol drawing = kit_.person(textOf(person, "parts"), face, room_.file);
   addPicture(oven_, oven_.game(), room_.picture(name),
              {drawing.source, svgDocument({{}, drawing.size}, kit_.paint(drawing, paletteOf(person), view_)), drawing.size, 1.3f});
   return room_.picture(name);

@@ -6,6 +6,7 @@
 #include "bake/rooms/room_painter.h"
 #include "engine/base/errors.h"
 #include "engine/base/strings.h"
+#include "bake/picture_maker.h"
 
 namespace tessara::bake {
 namespace {
@@ -147,6 +148,22 @@ void addFile(Oven& oven, const Path& output, const std::string& bytes) {
   oven.add({{output}, bytes, [=] { writeOutput(output, bytes); }});
 }
 
+// The bundle of portraits that belong to no one room: a couple, each in four moods.
+void addCommonPortraits(Oven& oven, const Kit& kit) {
+  static constexpr struct {
+    const char *name, *parts, *hair, *crossMood;
+  } kPeople[] = {{"woman", "bob body face fringe earrings", "#b5542e", "annoyed"},
+                 {"husband", "body face parted glasses", "#4a3428", "angry"}};
+  const Path source = oven.assets() / "furniture/person.svg";
+  for (const auto& person : kPeople)
+    for (const auto& [mood, face] : {std::pair{"happy", "happy"}, {"regular", "calm"}, {"sad", "sad"}, {person.crossMood, "cross"}}) {
+      const Symbol drawing = kit.person(person.parts, face, source);
+      const std::string body = kit.paint(drawing, Palette().with({{"hair", person.hair}}), Symbol{});
+      addPicture(oven, oven.staging() / "rooms/common", fmt::format("common/{}_{}", person.name, mood),
+                 {source, svgDocument({{}, drawing.size}, body), drawing.size});
+    }
+}
+
 }  // namespace
 
 void addRooms(Oven& oven) {
@@ -159,6 +176,7 @@ void addRooms(Oven& oven) {
     addFile(oven, room.root / "rooms" / (room.scene + ".json"), text);
     if (room.listed()) cards.push_back(cardOf(room));
   }
+  addCommonPortraits(oven, kit);
   addFile(oven, oven.game() / "rooms/stories.json", writeJson(cards));
 }
 

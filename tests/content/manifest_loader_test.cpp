@@ -1,0 +1,117 @@
+#include "content/kivo_asset_bundle_manager.h"
+#include "engine/io/bundle_cache.h"
+#include "engine/io/localisation.h"
+#include "engine/prelude.h"
+#include "platform/settings.h"
+#include "support/menu_test.h"
+#include "support/zip_of.h"
+
+namespace tessara {
+
+namespace {
+
+using Loader = KivoAssetBundleManager;
+const std::string kHash = "0123456789abcdef0123456789abcdef";
+
+std::string manifestWith(const std::string& crc, const std::string& hash) {
+  return fmt::format("Bundle\nCRC: {}\n\n\n\n  Hash: {}\n", crc, hash);
+}
+
+TEST(BundleManifest, TakesOnlyAWellFormedCrcAndHash) {
+  const struct {
+    std::string text;
+    std::uint32_t crc;
+    std::string hash;
+  } cases[] = {{manifestWith("4294967295\r", kHash + "\r"), 4294967295, kHash},
+               {manifestWith("4294967296", "../../" + kHash.substr(6)), 0, ""},
+               {manifestWith("-1", std::string(32, '0')), 0, ""},
+               {"\nCRC:\n\n\n\nHash:", 0, ""}};
+  for (const auto& each : cases) {
+    const BundleManifest read = readBundleManifest(each.text).value();
+    EXPECT_EQ(read.crc, each.crc) << each.text;
+    EXPECT_EQ(read.hash, each.hash) << each.text;
+  }
+  EXPECT_FALSE(readBundleManifest("Bundle\nCRC: 5\n"));
+}
+
+class ManifestLoaderTest : public MenuTest {
+ protected:
+  ManifestLoaderTest() {
+    game.app.network.localHandler = [this, host = game.app.network.localHandler](const std::string& target) {
+      const auto file = served.find(target.substr(target.rfind('/') + 1));
+      return file == served.end() ? host(target) : WebResponse{.status = 200, .body = file->second};
+    };
+  }
+
+  void publish(const std::string& name, const std::map<std::string, std::string>& entries) {
+    served[name] = zipOf(entries);
+    served[name + ".manifest"] = manifestWith(std::to_string(crcOf(served[name])), kHash);
+  }
+
+  // Notes the entry "a" of what arrives, or "failed".
+  void load(const std::string& path, const std::string& name, bool useCache) {
+    Loader::LoadAssetBundle(path, name, {&owner, [this](std::shared_ptr<Bundle> bundle) { outcomes.push_back(bundle->read("a").value()); }},
+                            {&owner, [this] { outcomes.push_back("failed"); }}, false, useCache);
+  }
+
+  std::map<std::string, std::string> served;
+  std::vector<std::string> outcomes;
+  Object owner;
+};
+
+TEST_F(ManifestLoaderTest, TheBuildThatTheManifestNamesIsFetchedAndThenComesFromTheCache) {
+  openMenu();
+  publish("pack", {{"a", "first"}});
+  const std::string host = settings().host;
+  load(host, "pack", false);
+  load(host, "pack", true);
+  game.wait(0.3);
+  game.relaunch();
+  game.network(false);
+  load(host, "pack", true);
+  game.wait(0.3);
+  game.network(true);
+  served["pack"] = zipOf({{"a", "not the build that the manifest names"}});
+  load(host, "pack", false);
+  game.wait(0.3);
+  EXPECT_THAT(outcomes, testing::ElementsAre("first", "first", "first", "failed"));
+}
+
+TEST_F(ManifestLoaderTest, AFileMustBeABundleInsideItsFolder) {
+  openMenu();
+  const TempFolder folder;
+  writeFile(folder / "in/good", zipOf({{"a", "good"}}));
+  writeFile(folder / "in/junk", "junk");
+  writeFile(folder / "outside", zipOf({{"a", "outside"}}));
+  for (const char* name : {"good", "junk", "../outside"}) load(folder / "in", name, false);
+  EXPECT_THAT(outcomes, testing::ElementsAre("good", "failed", "failed"));
+}
+
+TEST_F(ManifestLoaderTest, AListOfBundlesIsCountedToItsEndThroughFailures) {
+  openMenu();
+  publish("AssetBundles", {{"AssetBundleManifest", "pack\nabsent\n"}});
+  publish("pack", {{"a", "listed"}});
+  EXPECT_EQ(Loader::Progress(), -1);
+  Loader::DownloadAllWithManifest(settings().host, "");
+  game.waitUntil(Loader::IsDone, "the listed bundles", 2);
+  EXPECT_EQ(Loader::GetAsset("pack", "a"), "listed");
+  EXPECT_FALSE(Loader::GetBundleActivity().at("absent"));
+}
+
+TEST_F(ManifestLoaderTest, NewTextsAreRecordedOnlyOnceTheyAreInstalled) {
+  publish("language", {{"readme", "no texts here"}});
+  openMenu();
+  EXPECT_FALSE(game.get("GameLanguageBundleVersionNumber1.0.0"));
+
+  publish("language", {{"text/en.json", R"({"common/play": "Off we go"})"}});
+  for (const char* source : {"the host", "the cache"}) {
+    game.relaunch();
+    game.waitForButton("Play");
+    EXPECT_TRUE(game.hasText("Off we go")) << source;
+    served["language"] = "gone";
+  }
+}
+
+}  // namespace
+
+}  // namespace tessara

@@ -1,0 +1,216 @@
+#include <csignal>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include "content/asset_bundle_gui.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/engine.h"
+#include "engine/media/pictures.h"
+#include "engine/prelude.h"
+#include "rooms/stories/story_content.h"
+#include "support/menu_test.h"
+#include "support/zip_of.h"
+
+namespace tessara {
+
+namespace {
+
+constexpr const char* kFailed = "could not be downloaded";
+constexpr const char* kNoSpace = "not enough space";
+
+// The fifth story is the first that is not built in.
+class RoomDownloadTest : public MenuTest {
+ protected:
+  RoomDownloadTest() {
+    game.app.network.localHandler = [this, host = game.app.network.localHandler](const std::string& target) {
+      return served && target.ends_with("/story5") ? *served : host(target);
+    };
+  }
+
+  static bool cached() { return AssetBundleGUI::instance->IsAssetBundleDownloaded("Story5"); }
+  void waitForText(const std::string& text, double limit = 2) {
+    game.waitUntil([&] { return game.hasText(text); }, text, limit);
+  }
+
+  void downloadAndRelaunch() {
+    openStories(4);
+    game.press("Download");
+    game.waitForScene("Story5");
+    game.relaunch();
+  }
+
+  std::optional<WebResponse> served;  // in place of the host's room; one without a status never arrives
+};
+
+TEST_F(RoomDownloadTest, ARoomOpensAgainOfflineAfterARestart) {
+  downloadAndRelaunch();
+  game.network(false);
+  game.press("Play");
+  game.waitForScene("Story5");
+  game.wait(2);
+  EXPECT_FALSE(AssetBundleGUI::instance->downloadingInProgress);
+}
+
+TEST_F(RoomDownloadTest, ABadBundleFailsAndAGoodOneStillWorks) {
+  const std::string good = readFile(bakedFolder() / "host/rooms/story5").value();
+  const std::string room = readFile(bakedFolder() / "staging/rooms/story5/rooms/Story5.json").value();
+  std::string flipped = good;
+  flipped[good.size() / 2] ^= 1;
+  const std::map<std::string, std::string> bad = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"bit-flipped", flipped},
+      {"escaping", zipOf({{"rooms/Story5.json", room}, {"../../escaped", "x"}})},
+      {"oversized", zipOf({{"rooms/Story5.json", room}, {"huge", std::string(80 << 20, 'x')}})},
+      {"unsound room", zipOf({{"rooms/Story5.json", "{}"}})}};
+  openStories(4);
+  for (const auto& [fault, bytes] : bad) {
+    SCOPED_TRACE(fault);
+    served = {.status = 200, .body = bytes};
+    game.press("Download");
+    waitForText(kFailed);
+    EXPECT_FALSE(cached());
+    game.press("OK");
+  }
+  served.reset();
+  game.press("Download");
+  game.waitForScene("Story5");
+}
+
+TEST_F(RoomDownloadTest, AStallIsRestartedOnceAndThenReportedByTheCard) {
+  served = WebResponse{};
+  openStories(4);
+  game.press("Download");
+  game.wait(15);
+  EXPECT_TRUE(game.hasText("0 KB / 5 MB"));
+  EXPECT_EQ(game.getInt("UseAmazonLinkStory5"), 1);
+  waitForText(kFailed, 6);
+  game.press("OK");
+  game.waitForButton("Download");
+}
+
+TEST_F(RoomDownloadTest, OtherRoomsWaitForADownloadAndClosingTheListCancelsIt) {
+  served = WebResponse{};
+  openStories(4);
+  for (const char* name : {"Download", "Story4", "Enter"}) game.press(name);
+  waitForText("already downloading");
+  for (const char* name : {"OK", "Close", "Play"}) game.press(name);
+  game.waitForButton("Download", 1);
+  EXPECT_FALSE(AssetBundleGUI::instance->downloadingInProgress);
+}
+
+TEST_F(RoomDownloadTest, NoSpaceAndNoNetworkEachHaveTheirNotice) {
+  openStories(4);
+  game.next("storage", "full");
+  game.press("Download");
+  waitForText(kNoSpace);
+  game.press("OK");
+  game.network(false);
+  game.press("Download");
+  waitForText(kFailed);
+}
+
+TEST_F(RoomDownloadTest, ACachedRoomThatCannotBeOpenedGivesTheControlsBack) {
+  downloadAndRelaunch();
+  game.next("storage", "low");
+  game.press("Play");
+  waitForText(kNoSpace);
+  game.press("OK");
+
+  for (const auto& file : std::filesystem::recursive_directory_iterator(engine().dataFolder()))
+    if (file.path().parent_path().filename() == "story5") std::filesystem::resize_file(file, 100);
+  game.network(false);
+  game.press("Enter");
+  waitForText(kFailed);
+  game.press("OK");
+  game.waitForButton("Download");
+}
+
+TEST_F(RoomDownloadTest, ARoomExpiresAfterAWeekUnlessItIsBeingWorkedOn) {
+  downloadAndRelaunch();
+  const struct {
+    int daysLater;
+    const char* active;
+    bool kept;
+  } launches[] = {{6, "Story6", true}, {1, "Story5", true}, {0, "Story6", false}};
+  for (const auto& each : launches) {
+    game.kill();
+    game.set("ActiveStorySceneName", each.active);
+    game.set("LastWorkingRoom", 6);
+    game.background(each.daysLater * 86400);
+    game.launch();
+    game.wait(0.5);
+    EXPECT_EQ(cached(), each.kept) << each.daysLater << " " << each.active;
+  }
+}
+
+TEST_F(RoomDownloadTest, TheCommonBundleFillsThePortraits) {
+  openMenu();
+  AssetBundleManager::instance->LoadCommon();
+  game.wait(0.5);
+  EXPECT_TRUE(pictures().info(CommonAssets::instance->kimAnnoyed));
+  EXPECT_TRUE(pictures().info(CommonAssets::instance->aaronAngry));
+}
+
+TEST(DownloadedSize, IsWholeKilobytesUpToAMegabyte) {
+  EXPECT_EQ(downloadedSizeText(1048576), "1024 KB");
+  EXPECT_EQ(downloadedSizeText(5242880), "5.12 MB");
+  EXPECT_EQ(downloadedSizeText(2048000), "2 MB");
+}
+
+// Serves the baked host folder on loopback for as long as it lives.
+class Nginx {
+ public:
+  Nginx() : port_(freePort()) {
+    const std::string configuration = folder_ / "nginx.conf";
+    std::string temporaries;
+    for (const char* kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"}) temporaries += fmt::format("{}_temp_path temp; ", kind);
+    writeFile(configuration, fmt::format("daemon off; master_process off; pid pid; events {{}}\n"
+                                         "http {{ access_log off; {} server {{ listen 127.0.0.1:{}; root \"{}\"; }} }}\n",
+                                         temporaries, port_, (bakedFolder() / "host").string()));
+    const std::string prefix = folder_ / "";
+    const char* arguments[] = {"nginx", "-e", "stderr", "-p", prefix.c_str(), "-c", configuration.c_str(), nullptr};
+    for (const char* program : {"nginx", "/usr/sbin/nginx"})
+      if (!started_) started_ = posix_spawnp(&process_, program, nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
+    for (int tries = 0; started_ && tries < 500 && !fileExists(folder_ / "pid"); ++tries) usleep(10'000);
+  }
+
+  ~Nginx() {
+    if (!started_) return;
+    kill(process_, SIGTERM);
+    waitpid(process_, nullptr, 0);
+  }
+
+  bool started() const { return started_; }
+  std::string address() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+ private:
+  static int freePort() {
+    sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof place;
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    if (bind(probe, reinterpret_cast<sockaddr*>(&place), size) == 0) getsockname(probe, reinterpret_cast<sockaddr*>(&place), &size);
+    close(probe);
+    return ntohs(place.sin_port);
+  }
+
+  TempFolder folder_;
+  int port_;
+  pid_t process_ = 0;
+  bool started_ = false;
+};
+
+TEST_F(RoomDownloadTest, AStaticWebServerCanStandForTheLocalHost) {
+  const Nginx server;
+  if (!server.started()) GTEST_SKIP() << "nginx is not installed";
+  Driver device({.settings = {.host = server.address()}});
+  makeReturningPlayer(device, 4);
+  device.launch();
+  device.press("Play");
+  device.press("Download");
+  device.waitForScene("Story5");
+  EXPECT_EQ(device.getInt("GameLanguageBundleCached1.0.0"), 1);
+}
+
+}  // namespace
+
+}  // namespace tessara

@@ -1,0 +1,154 @@
+#include "support/menu_test.h"
+#include "core/menu/ui_menu_canvas_handler.h"
+#include "core/menu/menu_manager.h"
+#include "engine/engine.h"
+#include "engine/io/localisation.h"
+#include "engine/prelude.h"
+#include "engine/io/files.h"
+#include "rooms/stories/ui_story_element.h"
+#include "rooms/stories/ui_story_handler.h"
+
+namespace tessara {
+
+namespace {
+
+UIStoryHandler& storyList() { return *MenuManager::instance->menuCanvasHandler->storyHandler; }
+
+std::string centredStory() {
+  for (const auto& card : storyList().storyElements)
+    if (std::abs(card->node().canvasPosition().x) < 1) return card->storySceneName;
+  return "none";
+}
+
+TEST_F(MenuTest, ANewPlayerIsLedToTheFirstRoomWithNoWayAside) {
+  game.launch();
+  game.press("Continue", 4);
+  game.wait(1);
+  expectCleanScreen();
+  EXPECT_EQ(centredStory(), "Story2");
+  EXPECT_FALSE(game.hasButton("Close"));
+  EXPECT_FALSE(game.hasButton("Story1"));
+  game.back();
+  game.press("Enter");
+  EXPECT_EQ(game.getText("currentStoryRoom"), "Story2");
+  EXPECT_EQ(game.getInt("ActiveSceneValue"), 1);
+}
+
+TEST_F(MenuTest, ANewInstallsStoriesRunSecondFirstThird) {
+  game.set("TutorialComplete", 1);
+  for (const auto& [finished, next] : {std::pair{"Story2", "Story1"}, {"Story1", "Story3"}}) {
+    game.set(std::string(finished) + "Completed", 1);
+    game.launch();
+    game.waitUntil([&] { return game.hasButton("Play") || game.hasButton("Close"); }, "the menu");
+    if (game.hasButton("Play")) game.press("Play");
+    game.wait(0.5);
+    EXPECT_EQ(centredStory(), finished) << "the finished story is celebrated first";
+    game.wait(1.2);
+    EXPECT_EQ(centredStory(), next);
+    EXPECT_EQ(game.getInt(std::string(finished) + "completeTagShown"), 1);
+    game.quit();
+  }
+  EXPECT_EQ(game.getInt("lastUnlockedRoom"), 2);
+  EXPECT_EQ(game.getInt("Story4Locked"), 0);
+}
+
+TEST_F(MenuTest, ATapBringsACardToTheMiddleAndALockedOneCannotBeEntered) {
+  openStories(1);
+  EXPECT_EQ(centredStory(), "Story2");
+  game.press("Story3");
+  game.wait(0.5);
+  EXPECT_EQ(centredStory(), "Story3");
+  EXPECT_FALSE(game.hasButton("Enter"));
+  expectCleanScreen();
+}
+
+TEST_F(MenuTest, TheLastCardInvitesAndItsWebPageOpensOnlyWhenNoAppDid) {
+  openStories(22);
+  game.press("Stay Tuned");
+  game.press("Like Us");
+  game.background(5);
+  game.wait(2);
+  EXPECT_FALSE(game.hasButton("Close link"));
+  game.press("Like Us");
+  game.press("Close link", 2);
+  game.press("Close");
+  game.waitForButton("Stay Tuned");
+}
+
+TEST_F(MenuTest, TheBackKeyClosesOnePanelAtATime) {
+  openStories(0);
+  game.back();
+  game.waitForButton("Play", 1);
+  game.back();
+  game.waitForButton("No", 1);
+  game.back();
+  game.waitForButton("Play", 1);
+  game.back();
+  game.press("Yes");
+  EXPECT_TRUE(!game.app.running() || engine().quitRequested());
+}
+
+TEST_F(MenuTest, AnUnfinishedLevelResumesWithoutTheMenu) {
+  makeReturningPlayer(game, 0);
+  game.set("MiddleOfGame1.0.0", 1);
+  game.launch();
+  game.waitForScene("Game", 1.5);
+}
+
+TEST_F(MenuTest, TheTipsGoRound) {
+  makeReturningPlayer(game, 0);
+  game.set("TipsCounter", 17);
+  game.launch();
+  game.wait(1);
+  EXPECT_TRUE(game.hasText(localisation().translate("Tips/tip17")));
+  EXPECT_EQ(game.getInt("TipsCounter"), 1);
+}
+
+TEST_F(MenuTest, AVolumeThatIsNotFullTurnsFullAndThenOff) {
+  game.set("Music Volume", 0.5f);
+  openMenu();
+  game.press("Settings");
+  for (const float volume : {1.f, 0.f}) {
+    game.press("Music");
+    EXPECT_EQ(game.get("Music Volume"), Store::Value(volume));
+  }
+  expectCleanScreen();
+}
+
+TEST_F(MenuTest, TheSettingsComeBackFromAShareAndFromARating) {
+  openMenu();
+  for (const char* name : {"Settings", "Share", "Share Now", "Close share", "Close", "Rate", "Close link", "OK", "Close"}) game.press(name);
+  game.waitForButton("Play", 1);
+  EXPECT_TRUE(fileExists(engine().dataFolder() / "MyImage.png"));
+}
+
+TEST_F(MenuTest, TheAccountShowsOnlyOnADeviceThatOwnsTheCloudCopy) {
+  game.set("GoogleSignInActive", 1);
+  game.set("UserEmail", "ada@example.org");
+  openMenu();
+  for (const bool owns : {false, true}) {
+    game.set("CheckServerPanelData", int{owns});
+    game.press("Settings");
+    game.waitForButton("Privacy");
+    EXPECT_EQ(game.hasText("ada@example.org"), owns);
+    EXPECT_EQ(game.hasButton("Delete Progress"), owns);
+    EXPECT_EQ(game.hasButton("Sign In"), !owns);
+    game.press("Close");
+  }
+}
+
+TEST_F(MenuTest, ALanguageIsStoredUnderItsOwnValueAndMarked) {
+  openMenu();
+  for (const char* name : {"Settings", "Language", "Chinese Traditional"}) game.press(name);
+  EXPECT_EQ(game.getText("Language"), "ChineseTraditional");
+  EXPECT_EQ(localisation().language().name, "Chinese Traditional");
+  game.back();
+  game.press("Language");
+  game.waitForButton("English");
+  EXPECT_FALSE(game.hasButton("Chinese Traditional"));
+  EXPECT_EQ(game.getInt("LanguageSet"), 1);
+}
+
+}  // namespace
+
+}  // namespace tessara

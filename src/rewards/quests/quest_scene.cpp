@@ -57,16 +57,18 @@ GiftStatus& buildChest(Node& parent, const std::string& name, const RewardQuests
   chest.unlockedObj = theme::icon(node, opened, {}, kChestSide).node().hide();
   theme::icon(*chest.unlockedObj, "icons/tick", {44, -40}, 52);
 
-  // It grows fourfold on its way into the reward panel.
-  constexpr float kTravellingSide = 104, kJumpScale = kChestSide / kTravellingSide;
+  // It grows fourfold on its way into the reward panel, so it is drawn that large and shrunk, to stay sharp.
+  constexpr float kGrowth = 4, kTravellingSide = 400, kJumpScale = kChestSide * kGrowth / kTravellingSide;
   chest.giftAnimator = node.addChild("Travelling").hide();
-  Node& closed = theme::icon(*chest.giftAnimator, tier.picture, {}, kTravellingSide).node();
-  chest.openedLook = theme::icon(*chest.giftAnimator, opened, {}, kTravellingSide).node();
+  Node& shrunk = chest.giftAnimator->addChild("Shrunk", {0, -11});
+  shrunk.setScale(1 / kGrowth);
+  Node& closed = theme::icon(shrunk, tier.picture, {}, kTravellingSide).node();
+  chest.openedLook = theme::icon(shrunk, opened, {}, kTravellingSide).node();
   chest.jumper = closed.add<Animator>();
   chest.jumper->define("giftJump", [&closed](Tween clip) {
     closed.at({}).setScale(kJumpScale);
     for (int hop = 0; hop < 3; ++hop)
-      clip.append(tween::moveY(closed, 34, 0.22f))
+      clip.append(tween::moveY(closed, 160, 0.22f))
           .join(tween::punchRotation(closed, 10, 0.22f, 2))
           .append(tween::moveY(closed, 0, 0.26f).ease(Ease::InQuad));
     clip.append(tween::scale(closed, 1, 0.5f));

@@ -13,6 +13,7 @@
 #include "rooms/stories/ui_story_handler.h"
 #include "rooms/tutorial/ui_tutorial_main_menu.h"
 #include "theme/theme.h"
+#include "core/adapters/shown_in_place_of.h"
 
 namespace tessara {
 
@@ -25,9 +26,13 @@ constexpr Vec2 kTitlePlace{0, 230};
 UILoadingBarHandler& buildLoadingBar(Node& parent) {
   Node& root = parent.addFill("Loading bar").hide();
   auto& loading = root.add<UILoadingBarHandler>();
+  Node& showcase = picture(root, "Showcase", "rooms/Story2/card_after", {0, 170}, {960, 540}).node();
+  picture(showcase, "Frame", "ui/frame", {}, {1000, 580});
   loading.titleObject = picture(root, "Title", "title/logo", kTitlePlace).node();
+  loading.titleObject->add<ShownInPlaceOf>(showcase);
 
-  Node& foot = root.addChild("Foot", {0, 150}).anchor(anchor::kBottom);
+  Node& foot = root.addChild("Foot", {0, 120}).anchor(anchor::kBottom);
+  picture(foot, "Shadow", "fx/glow", {0, 70}, {2600, 520}).color = kNight.withAlpha(0.6f);
   const ProgressBar bar = progressBar(foot, "Bar", {}, {900, 64});
   bar.text.setTerm("common/loading");
   loading.progressBar = bar.slider.node();

@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "theme/theme.h"
 #include "core/audio/audio_manager.h"
+#include "core/adapters/shown_in_place_of.h"
 
 namespace tessara {
 
@@ -19,16 +20,6 @@ using Handler = void (UISettingsHandler::*)();
 
 constexpr Vec2 kPanelSize{1640, 920};
 constexpr float kRowTop = 262, kRowStep = 126;
-
-// Keeps another node out of sight for as long as its own is shown.
-struct ShownInPlaceOf : Component {
-  explicit ShownInPlaceOf(Node& node) : other(node) {}
-  void onEnable() override { other->alpha = 0; }
-  void onDisable() override {
-    if (other) other->alpha = 1;
-  }
-  Ref<Node> other;
-};
 
 Text& sideLabel(Node& parent, std::string name, const Words& words, Vec2 position, Vec2 box, float fontSize, Style style) {
   Text& text = label(parent, std::move(name), words, position, box, fontSize, style);

@@ -122,6 +122,7 @@ Node& pointAtEnter(UIStoryHandler& list, int card, void (UIStoryHandler::*report
 StoryList buildStoryList(Node& parent, UIMenuCanvasHandler& canvas) {
   const std::vector<StoryCard> stories = readStoryCatalogue(resources().require(kStoryCatalogueResource));
   auto& list = parent.addFill("Story list").hide().add<UIStoryHandler>();
+  list.node().clipsChildren = true;
   dimmer(list.node(), 0.35f);
   buildCarousel(list, countOf(stories) + 1);
   buildTab(list);

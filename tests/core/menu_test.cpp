@@ -122,6 +122,19 @@ TEST_F(MenuTest, TheSettingsComeBackFromAShareAndFromARating) {
   EXPECT_TRUE(fileExists(engine().dataFolder() / "MyImage.png"));
 }
 
+TEST_F(MenuTest, TheSettingsTakeThePlaceOfARoomsHud) {
+  game.set("TutorialPlayMatch3Complete", 1);
+  game.set("TutorialBluePrintComplete", 1);
+  openStories(2);
+  game.press("Enter");
+  game.press("Settings");
+  game.waitForButton("Privacy");
+  EXPECT_FALSE(game.hasText("525"));
+  game.press("Close");
+  game.waitForButton("Settings", 1);
+  EXPECT_TRUE(game.hasText("525"));
+}
+
 TEST_F(MenuTest, TheAccountShowsOnlyOnADeviceThatOwnsTheCloudCopy) {
   game.set("GoogleSignInActive", 1);
   game.set("UserEmail", "ada@example.org");

@@ -32,12 +32,11 @@ UILoadingBarHandler& buildLoadingBar(Node& parent) {
   loading.titleObject->add<ShownInPlaceOf>(showcase);
 
   Node& foot = root.addChild("Foot", {0, 120}).anchor(anchor::kBottom);
-  picture(foot, "Shadow", "fx/glow", {0, 70}, {2600, 520}).color = kNight.withAlpha(0.6f);
   const ProgressBar bar = progressBar(foot, "Bar", {}, {900, 64});
   bar.text.setTerm("common/loading");
   loading.progressBar = bar.slider.node();
   loading.progressBarSlider = bar.slider;
-  Text& tip = label(foot, "Tip", "", {0, 130}, {1400, 140}, 48, Style::Display);
+  Text& tip = label(foot, "Tip", "", {0, 105}, {1400, 130}, 48, Style::Display);
   tip.node().add<UITipsHandler>().tipsText = tip;
   return loading;
 }

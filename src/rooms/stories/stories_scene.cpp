@@ -90,7 +90,11 @@ UIStoryElement& buildCard(Node& container, const StoryCard* story) {
 
 // The view is one card wide, so that the first and the last card can both come to the middle of any screen.
 void buildCarousel(UIStoryHandler& list, int cards) {
-  Node& view = list.node().addChild("Carousel", {0, -60}, kCardSize);
+  Node& strip = list.node().addChild("Strip", {0, -60}, {0, kCardSize.y * 1.2f});
+  strip.anchorMin = anchor::kLeft;
+  strip.anchorMax = anchor::kRight;
+  strip.clipsChildren = true;
+  Node& view = strip.addChild("Carousel", {}, kCardSize);
   list.scrollRectElement = view.add<ScrollView>();
   list.scrollRectElement->horizontal = true;
   list.scrollRectElement->vertical = false;
@@ -122,7 +126,6 @@ Node& pointAtEnter(UIStoryHandler& list, int card, void (UIStoryHandler::*report
 StoryList buildStoryList(Node& parent, UIMenuCanvasHandler& canvas) {
   const std::vector<StoryCard> stories = readStoryCatalogue(resources().require(kStoryCatalogueResource));
   auto& list = parent.addFill("Story list").hide().add<UIStoryHandler>();
-  list.node().clipsChildren = true;
   dimmer(list.node(), 0.35f);
   buildCarousel(list, countOf(stories) + 1);
   buildTab(list);

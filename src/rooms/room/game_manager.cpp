@@ -87,9 +87,10 @@ void GameManager::CheckOffersLater() {
 
 void GameManager::CheckIfNoPurchaseButton() {
   if (totalUnlockedObjects < kOffersWanted || SpecialDealsUI::instance || !screen().dailyLoginDone) return;
-  // Each of these has put the unlock buttons away, so their absence would tell nothing.
-  if (screen().furnitureRewardUI->activeSelf() || screen().optionsPanel->activeSelf() || welcomeBackShowing() ||
-      editDesign().isEditing)
+  // All of these have put the unlock buttons away, so that their absence would tell nothing. The first two end by
+  // running this rule.
+  if (editDesign().isEditing || screen().Photographing()) return;
+  if (screen().furnitureRewardUI->activeSelf() || screen().optionsPanel->activeSelf() || welcomeBackShowing())
     return CheckOffersLater();
   if (!unlockButtons().empty()) return;
 

@@ -76,7 +76,7 @@ void UIManager::ReadKeys() {
   if (input().keyPressed("Space")) storyPanel->activeSelf() ? HideStory() : ConfirmApplyOption();
   if (!input().backPressed() || !GameConstants::EditDesignTutorialComplete) return;
   // Acted on later, so that the panel which comes back does not take the same press for its own.
-  if (screenshotPanel->activeSelf() || cancelScreenshotButton->activeSelf()) {
+  if (Photographing()) {
     after(0, [this] { CancelScreenshot(); });
   } else if (blueprintPanel->activeSelf()) {
     PlayPageRollSound();

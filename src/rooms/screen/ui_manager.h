@@ -159,6 +159,7 @@ class UIManager : public Component {
   Ref<Node> screenshotSavedConfirmation, ssPermissionsPanel;
   Ref<Image> screenshotImage;
 
+  bool Photographing() const { return cancelScreenshotButton->activeSelf() || screenshotPanel->activeSelf(); }
   void Screenshot();
   void ClickScreenshot();
   void CancelScreenshot();
@@ -220,6 +221,7 @@ class UIManager : public Component {
   std::vector<Ref<Node>> hiddenForScreenshot;
   bool isShowingTutorial = false, isSettingsPoped = false, rewardActiveForSkipChallengeLevel = false;
   bool firstTime = true, onceperroom = true;
+  bool inPriceSecond = false;  // the life timer stands at a whole minute
   bool shareOn = false;
   std::string saveBytes;
 };

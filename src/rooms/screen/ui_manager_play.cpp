@@ -80,8 +80,9 @@ void UIManager::UpdateLives() {
   if (full) return;
   GameConstants::currentLivesCost = GameConstants::dynamicLivesCostPerMin * (1 + lives->timeRemaingMin());
   dynamicCostText->setNumber(GameConstants::currentLivesCost);
-  // The price is about to change.
-  if (lives->timeRemaingSec() == 0) ClosePlayPanel(*notEnoughLivesPanel);
+  // The price is about to change. Only as that second begins, or Play would seem to do nothing for the rest of it.
+  const bool lastSecond = lives->timeRemaingSec() == 0;
+  if (!std::exchange(inPriceSecond, lastSecond) && lastSecond) ClosePlayPanel(*notEnoughLivesPanel);
 }
 
 void UIManager::BuyLife() {

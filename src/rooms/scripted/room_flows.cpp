@@ -1,5 +1,6 @@
 #include "rooms/scripted/room_flows.h"
 
+#include "analytics/analytics_handler.h"
 #include "core/audio/audio_manager.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
@@ -77,6 +78,7 @@ void Scene1Flow::ShowHideButtonPop(Animator& pop) {
 void Scene1Flow::CompleteStep(const char* key, int price) {
   KivoPlayerPrefs::SetInt(key, 1);
   screen().UpdateObjectsLeftToUnlock(++room().totalUnlockedObjects);
+  if (analytics()._version_2_7_1) hud().StartTweenWithSpeed(node());
   if (GameConstants::Coins >= price) GameConstants::Coins -= price;
   screen().UpdateCoinsBalance();
   ShowCoins();

@@ -22,6 +22,7 @@ struct ScriptKit {
   // The host says one thing. A tap hides the panel, and then `next` runs.
   Node& message(Node& parent, const char* name, const std::string& term, Action next) const {
     Node& root = parent.addFill(name).hide();
+    theme::dimmer(root, 0.3f);
     Node& host = buildHostPortrait(root, room.normalFace).node();
     host.pivot = anchor::kCentre;
     host.position.y = host.size.y / 2;

@@ -1,0 +1,183 @@
+#include "core/state/rewards.h"
+#include "engine/base/strings.h"
+#include "engine/io/bundle.h"
+#include "engine/io/files.h"
+#include "engine/io/resources.h"
+#include "rewards/room_complete/ui_reward_handler.h"
+#include "room_test.h"
+#include "rooms/room/room_scene.h"
+
+namespace tessara {
+namespace {
+
+using testing::ElementsAre;
+using FirstRoomsTest = RoomTest;
+
+TEST_F(FirstRoomsTest, ANewInstallDecoratesItsFirstRoomAndReachesTheFirstLevel) {
+  game.launch();
+  for (const char* button : {"Continue", "Enter"}) game.press(button);
+  game.waitForScene("HUD");
+  game.waitForButton("Continue");
+  expectCleanScreen();
+  for (int line = 0; line < 2; ++line) game.press("Continue");
+  buy("Clean up");
+  for (const char* piece : {"Sofa", "Coffee Table", "Chandelier", "Armchair", "Round Table", "Floor Lamp"})
+    furnish(piece, 1);
+  game.waitForButton("Continue");
+  EXPECT_TRUE(game.hasText("Room 1 Complete!"));
+  EXPECT_EQ(game.getInt("Coins"), 525);
+  EXPECT_EQ(game.getInt("Room2_FloorLamp_option"), 1);
+  expectCleanScreen();
+
+  // Thanks, the gift, and the reward itself.
+  for (int panel = 0; panel < 3; ++panel) game.press("Continue");
+  EXPECT_EQ(game.getInt("Story2rewarded"), 1);
+  game.waitForScene("Menu");
+  game.wait(5);
+  game.press("Enter");
+  furnish("Sofa 1", 2);
+  game.press("Continue");
+  EXPECT_THAT(offers(), testing::IsEmpty());
+  game.press("Play");
+  game.waitForScene("Game");
+  EXPECT_EQ(game.getInt("TutorialComplete"), 1);
+}
+
+TEST_F(FirstRoomsTest, AnOldInstallIsShownTheBlueprintBeforeItsFirstPurchase) {
+  beOldInstall();
+  enter("Story1", 525);
+  game.press("Continue");
+  game.wait(0.5);
+  EXPECT_TRUE(open_room::screen().showingBlueprint);
+  game.press("Continue");
+  game.press("Continue");
+  EXPECT_EQ(game.getInt("TutorialBluePrintComplete"), 1);
+
+  buy("Sofa 1");
+  game.waitForButton("Option 1");
+  EXPECT_FALSE(game.hasButton("Confirm"));
+  game.press("Option 1");
+  EXPECT_FALSE(game.hasButton("Cancel"));
+  for (const char* button : {"Confirm", "Continue", "Play"}) game.press(button);
+  game.waitForScene("Game");
+}
+
+class CompletionTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    bePastOnboarding();
+    game.set("GameRated1", 1);
+  }
+  void reachReward() {
+    for (int panel = 0; panel < 2; ++panel) game.press("Continue");
+    game.wait(1);
+  }
+};
+
+TEST_F(CompletionTest, ARewardLeftUnclaimedWaitsForTheNextVisitAndIsPaidOnce) {
+  beOldInstall();
+  own({"Room2_Cleanup1", "Room2_Sofa1", "Room2_CoffeeTable1", "Room2_Chandelier1", "Room2_Armchair1",
+       "Room2_RoundTable1"});
+  enter("Story2", 5000);
+  buy("Floor Lamp 1");
+  game.waitForButton("Confirm");
+  game.wait(0.5);
+  game.kill();
+
+  enter("Story2", 0);
+  EXPECT_TRUE(game.hasText("Room 2 Complete!"));
+  reachReward();
+  const ERewardType kind = open_room::room().rewardType;
+  const int expected = balanceOf(kind) + open_room::room().rewardAmount;
+  game.press("Claim");
+  open_room::screen().ClaimReward();
+  EXPECT_EQ(balanceOf(kind), expected);
+  EXPECT_EQ(game.getInt("Story2Completed"), 1);
+  EXPECT_EQ(game.getInt("Story2available"), 0);
+  game.waitForScene("Menu");
+}
+
+TEST_F(CompletionTest, AVideoDoublesTheReward) {
+  beOldInstall();
+  own({"Story3complete", "Story3available"});
+  enter("Story3", 0);
+  reachReward();
+  const ERewardType kind = open_room::room().rewardType;
+  const int expected = balanceOf(kind) + 2 * open_room::room().rewardAmount;
+  open_room::panels().rewardHandler->OnRewardedVideoCompleted();
+  EXPECT_EQ(balanceOf(kind), expected);
+  EXPECT_EQ(game.getInt("2x_rewardclaimroom3"), 1);
+}
+
+using EveryRoomTest = RoomTest;
+
+// Catches a price tag or a bubble that lies under the HUD, off the screen, or under another.
+TEST_F(EveryRoomTest, CanBeFurnishedToItsEndByTaps) {
+  bePastOnboarding();
+  own({"Room1_Sofa1", "Room1_CoffeeTable_canUnlock"});  // the first room waits for a level after its sofa
+  enter("Story1", 1000000);
+  for (int story = 1; story <= 22; ++story) {
+    const std::string scene = "Story" + std::to_string(story);
+    SCOPED_TRACE(scene);
+    std::shared_ptr<Bundle> bundle;
+    if (const auto bytes = readFile(bakedFolder() / "host/rooms" / toLower(scene)))
+      resources().mount(bundle = Bundle::open(*bytes));
+    game.open(scene);
+    game.wait(1.5);
+    while (open_room::room().LevelComplete != 1) {
+      game.waitUntil([] { return !offers().empty(); }, "an offer");
+      const SceneObject& piece = *open_room::unlockButtons().back()->myObject;
+      buy(piece.displayName);
+      if (piece.IsBonusFurniture()) game.press("Claim Bonus");
+      if (!piece.isCleanUpObject) game.press("Confirm");
+      game.wait(piece.isCleanUpObject ? 3 : 0.5);
+      expectCleanScreen();
+    }
+    game.waitForButton("Continue");
+  }
+}
+
+using ScriptedRoomTest = RoomTest;
+
+TEST_F(ScriptedRoomTest, TheWorkshopKeepsItsStepsAcrossVisitsAndThenOffersTheCouch) {
+  bePastOnboarding();
+  enter("Workshop", 250);
+  game.press("Continue");
+  buy("Dirt");
+  EXPECT_EQ(game.getInt("Coins"), 250) << "sweeping is free for a player who cannot pay";
+  for (const char* button : {"Continue", "OK"}) game.press(button);
+  buy("Letter");
+  game.wait(0.1);
+  game.kill();
+
+  enter("Workshop", 349);
+  EXPECT_EQ(open_room::room().totalUnlockedObjects, 2);
+  for (const char* button : {"Unlock Wall", "Continue"}) game.press(button);
+  EXPECT_EQ(game.getInt("wallDemolished"), 0);
+  game.set("Coins", 350);
+  buy("Wall");
+  game.press("Continue");
+  EXPECT_EQ(game.getInt("Coins"), 0);
+  EXPECT_THAT(offers(), ElementsAre("Sofa"));
+}
+
+TEST_F(ScriptedRoomTest, TheEventRoomHoldsItsBundleAndMarksTheBedOnlyOnceItIsBought) {
+  bePastOnboarding();
+  game.set("ChristmasCoins", 100000);
+  enter("Story3", 0);
+  std::shared_ptr<Bundle> bundle = Bundle::open(*readFile(bakedFolder() / "host/rooms/event01"));
+  ASSERT_TRUE(holdsSoundRoom(*bundle, "Event01"));
+  resources().mount(bundle);
+  game.open("Event01");
+  game.waitForScene("Event01");
+  bundle.reset();
+  game.press("Continue");
+  expectCleanScreen();
+
+  buy("Event Bed");
+  game.press("Close");
+  EXPECT_EQ(game.getInt("bedPurchased_event01"), 0);
+}
+
+}  // namespace
+}  // namespace tessara

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_scene.h"
 #include "core/audio/audio_manager.h"
+#include "core/developer/update_manager.h"
 #include "core/hub/dont_destroy.h"
 #include "core/hub/hub_scenes.h"
 #include "core/hub/scene_flow.h"
@@ -23,6 +24,7 @@ void buildIntroScene(Node& root) {
   buildHub(root);
   root.addChild("AudioManager").add<AudioManager>();
   buildAnalyticsRoots(root);
+  buildUpdateManager(root);
   buildEnergyManager(root);
   buildLevelCatalogue(root);
   buildContentRoots(root);

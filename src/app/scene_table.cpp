@@ -2,7 +2,12 @@
 
 #include "app/gallery_scene.h"
 #include "app/intro_scene.h"
+#include "core/developer/score_calculator.h"
 #include "core/hub/hub_scenes.h"
+#include "core/legacy/chapters.h"
+#include "core/legacy/main_menu.h"
+#include "core/legacy/settingss.h"
+#include "rooms/legacy/level_select.h"
 #include "engine/scene/scenes.h"
 #include "rewards/achievements/achievement_screen_obj.h"
 #include "rewards/quests/quest_scene.h"
@@ -36,12 +41,17 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Quests"] = buildQuestsScene;
   table.fixed["QuestUnlocked"] = buildQuestUnlockedScene;
   table.fixed["Achievements"] = buildAchievementsScene;
+  table.fixed["OlderMenu"] = buildOlderMenuScene;
+  table.fixed["OlderSettings"] = buildOlderSettingsScene;
+  table.fixed["OlderLanguage"] = buildOlderLanguageScene;
+  for (const int chapter : {1, 2, 3, 4, 5, 6, 7, 8, kChristmasChapter})
+    table.fixed[chapterSceneName(chapter)] = [chapter](Node& root) { buildChapterScene(root, chapter); };
   if (!testBuild) return table;
 
   table.fixed["RoomBundleTest"] = buildRoomBundleTestScene;
   table.fixed["Downloads"] = buildDownloadsScene;
   table.fixed["DownloadOneRoom"] = buildDownloadOneRoomScene;
-  table.fixed["OlderLanguage"] = buildOlderLanguageScene;
+  table.fixed["ScoreCalculator"] = buildScoreCalculatorScene;
   table.fixed["Gallery"] = buildGalleryScene;
   table.fixed["OlderGame"] = buildOlderGameScene;
   table.fixed["LevelAuthoring"] = buildLevelAuthoringScene;

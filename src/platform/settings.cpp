@@ -10,6 +10,7 @@ namespace {
 const std::map<std::string, std::string Settings::*> kKeys = {
     {"buildType", &Settings::buildType},
     {"appVersion", &Settings::appVersion},
+    {"liveVersion", &Settings::liveVersion},
     {"startScene", &Settings::startScene},
     {"host", &Settings::host},
     {"testRoomAddress", &Settings::testRoomAddress},

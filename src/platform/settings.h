@@ -11,6 +11,7 @@ namespace tessara {
 struct Settings {
   std::string buildType = "Prod";
   std::string appVersion = "1.0.0";
+  std::string liveVersion = "0";
   std::string startScene = "Intro";
   // The web host that relative addresses are on. Empty: the game starts its own.
   std::string host;

@@ -71,6 +71,38 @@ class DontDestroy : public Component {
   void FirebaseOnClickOkayNoNetworkNoAds();
   void SetResolution(int) {}
 
+  // The developer panel's operations (core/developer/hub_operations.cpp).
+  Ref<InputField> questDateTime;
+  Ref<Node> correct, wrong;
+  DateTime currentDateTime;
+
+  void AddCoins(int amount);
+  void AddGems(int amount);
+  void AddPiggyGems();
+  void AddOfferwallGems();
+  void ReqInt();
+  void ShowInt();
+  void ReqRew();
+  void showRew();
+  void ShowAdInspector();
+  void ShowMediation();
+  void RefreshDailyDeals();
+  void ResetDailyQuest();
+  void ResetWeeklyQuest();
+  void CompleteRandomQuest();
+  void CompleteRoom();
+  void Extra();
+  void MissileCheat();
+  void ScoreCalc();
+  void DeleteAll();
+  void ClearData();
+  void SetQuestDateTime();
+  void Complete() {}
+  void Bomb() {}
+  void BurnMove() {}
+  void Find() {}
+  void HandleMediationTestSuiteDismissed() {}
+
  private:
   void onCreate() override;
   void onFirstFrame() override;
@@ -79,8 +111,9 @@ class DontDestroy : public Component {
   Routine GetInternetTime();
   Routine StartServices();
   Routine ClockEnumerator();
+  Routine ClearDataAndQuit();
 
-  RoutineHandle webClock, clock;
+  RoutineHandle webClock, clock, clearing;
   DateTime recordStartDateTime;
   double awayRealtimeSinceStartup = 0;
   bool lastLandscape = true;

@@ -3,6 +3,7 @@
 #include "analytics/analytics_handler.h"
 #include "analytics/config/firebase_remote_config_handler.h"
 #include "cloud/storage/kivo_cloud_storage.h"
+#include "core/developer/cheats.h"
 #include "core/effects/ui_tweens.h"
 #include "core/hub/dont_destroy.h"
 #include "core/hub/loading_overlays.h"
@@ -96,6 +97,7 @@ DontDestroy& buildHub(Node& root) {
   buildOverlays(hub);
   buildNotice(hub);
   buildDeveloperCorner(hub);
+  if (settings().testBuild()) buildDeveloperTools(hub);
   setEffectTemplates(hub);
   return hub;
 }

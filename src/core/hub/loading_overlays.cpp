@@ -71,4 +71,16 @@ void Loading::onCreate() {
 
 void Loading::UpdateLoading(float) { loadingSlider->setValue(loadingSlider->value() + 0.05f); }
 
+Routine Loading::LoadGame() {
+  scenes().loadAdditive("Loading");
+  co_await nextFrame();
+  SceneLoad game = scenes().loadAsync("Game");
+  game.hold(true);
+  while (!game.done()) {
+    if (instance) instance->UpdateLoading(game.progress());
+    if (game.progress() >= 0.9f) game.hold(false);
+    co_await nextFrame();
+  }
+}
+
 }  // namespace tessara

@@ -60,6 +60,8 @@ class Loading : public Component {
 
   // Each call moves it on by a twentieth, whatever the real progress.
   void UpdateLoading(float progress);
+  // Brings up this scene, and loads "Game" behind it.
+  static Routine LoadGame();
 
  private:
   void onCreate() override;

@@ -24,7 +24,6 @@ namespace {
 using G = GameConstants;
 
 constexpr StoredInt kIntroSeen{"charIntro"}, kAskedPermission{"askedPermission"}, kLanguageSet{"LanguageSet"};
-constexpr const char* kChristmasRoom = "Event01";
 const ResetAtLaunch statics{MainMenu::ScreenshotFinishedSaving};
 
 void openEveryChapter() {

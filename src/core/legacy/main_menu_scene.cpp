@@ -5,6 +5,7 @@
 #include "core/legacy/chapters.h"
 #include "core/legacy/main_menu.h"
 #include "engine/prelude.h"
+#include "rewards/events/event_select_button.h"
 #include "rooms/legacy/room_entry.h"
 #include "rooms/tutorial/host_dialogue.h"
 #include "rooms/tutorial/ui_text_type_writer.h"
@@ -125,10 +126,10 @@ void buildIntro(Node& root, MainMenu& menu) {
   background(panel, "backgrounds/menu");
   buildHostPortrait(panel, kGuideHappyPortrait);
   const HostDialogue dialogue = buildHostDialogue(panel);
-  dialogue.name.setTerm("GUIDENAME");
+  dialogue.name.setTerm("Tutorial/hostCharacterName");
   dialogue.next.onClick.add(menu, &MainMenu::ContinueOnIntroText);
   Node& pages = dialogue.words.node();
-  for (const char* term : {"INTROPAGES"}) {
+  for (const char* term : {"Tutorial/hostDialogue1_v_2_7_1", "Room1/story"}) {
     Text& page = label(pages, "Page", term, {}, pages.size, 44, Style::Body);
     page.align = Text::Align::Left;
     menu.introTexts.emplace_back(page.node().hide().add<UITextTypeWriter>());

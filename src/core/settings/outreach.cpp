@@ -18,9 +18,11 @@ void forcePauseInterstitial(bool pause) {
   if (auto& ads = MobileAdHandler::instance) ads->ForcePauseInterstitial = pause;
 }
 
-void shareGame(std::string png) {
+void shareGame(std::string png) { shareGameLink(settings().shareLink, std::move(png)); }
+
+void shareGameLink(const std::string& link, std::string png) {
   openShareSheet({.subject = "Tessara Grandeur",
-                  .text = "Check out this Tessara Grandeur game! You'll love it! - " + settings().shareLink,
+                  .text = "Check out this Tessara Grandeur game! You'll love it! - " + link,
                   .chooserTitle = "Share via...",
                   .png = std::move(png)});
 }

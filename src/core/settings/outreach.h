@@ -12,6 +12,7 @@ void forcePauseInterstitial(bool pause);
 
 // Opens the share sheet with the game's invitation, and with a picture if its bytes are given.
 void shareGame(std::string png = "");
+void shareGameLink(const std::string& link, std::string png = "");
 // Writes a picture to the file from which it is shared, and gives its bytes.
 std::string writeSharePicture(const std::string& picture);
 // For a panel's pause: a share that sent the app to the background counts once more.

@@ -23,7 +23,7 @@ StoryCard story(int number) { return *findRoom(fmt::format("Story{}", number)); 
 // A chapter opens with the story of its own number, takes its turn of the later stories, and ends on the next chapter's
 // first room.
 std::vector<StoryCard> roomsOf(int chapter) {
-  if (chapter == kChristmasChapter) return {*findRoom("Event01"), story(2)};
+  if (chapter == kChristmasChapter) return {*findRoom(kChristmasRoom), story(2)};
   constexpr int kLaterStories = 14;
   int turn = 0;
   for (int earlier = 1; earlier < chapter; ++earlier) turn += chapterRoomCount(earlier) - 1;

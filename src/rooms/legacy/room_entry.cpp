@@ -8,6 +8,7 @@
 namespace tessara {
 
 std::optional<StoryCard> findRoom(const std::string& sceneName) {
+  if (sceneName == kChristmasRoom) return StoryCard{.sceneName = sceneName, .storyNumber = 100, .builtIn = false};
   for (const StoryCard& room : readStoryCatalogue(resources().require(kStoryCatalogueResource)))
     if (room.sceneName == sceneName) return room;
   return std::nullopt;

@@ -8,6 +8,8 @@
 // How the older screens enter a room. The name comes from the save, so one that is not a room's is refused.
 namespace tessara {
 
+inline constexpr const char* kChristmasRoom = "Event01";
+
 std::optional<StoryCard> findRoom(const std::string& sceneName);
 // Loads a built-in room, and hands any other to the downloader.
 void enterRoom(const std::string& sceneName);

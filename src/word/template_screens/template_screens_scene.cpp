@@ -2,6 +2,7 @@
 
 #include "core/effects/effect_manager.h"
 #include "core/framework/template_container.h"
+#include "core/legacy/setting_popup.h"
 #include "engine/prelude.h"
 #include "rewards/achievements/achievement_screen_obj.h"
 #include "theme/sort_order.h"
@@ -162,12 +163,14 @@ void fillScreenTemplates(TemplateContainer& templates) {
 MenuScreenObj& buildTemplateScreens(Node& root, GameManagerWord& game, bool withPopups) {
   auto& screens = root.addFill("Screens").add<ScreenObjManager>();
   addScreen<ScreenObj>(screens, "main");
-  addScreen<GameScreenObj>(screens, "game");
+  Node& gameScreen = addScreen<GameScreenObj>(screens, "game").node();
   MenuScreenObj& menu = buildMenu(screens, game);
   buildLevelList(screens);
   auto& popups = screens.node().add<PopupManager>();
   buildAchievementScreen(screens, popups);
   if (withPopups) {
+    auto& settings = screens.node().add<SettingPopup>();
+    for (Node* screen : {&gameScreen, &menu.node()}) addSettingColumn(*screen, settings);
     buildWinPopup(popups);
     buildDailyGift(popups);
     screens.node().add<DailyChallenge>();

@@ -99,7 +99,7 @@ void DontDestroy::Extra() {
 }
 
 void DontDestroy::MissileCheat() {
-  if (WordGui::instance && BoosterManager::instance) BoosterManager::instance->CheatBoosterFullWordOnLayer();
+  if (const auto boosters = BoosterManager::Current(); boosters && WordGui::instance) boosters->CheatBoosterFullWordOnLayer();
 }
 
 void DontDestroy::ScoreCalc() {

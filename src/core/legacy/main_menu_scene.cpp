@@ -33,7 +33,10 @@ Node& wire(Button& button, MainMenu& menu, void (MainMenu::*handler)()) {
 void buildButtons(Node& parent, MainMenu& menu) {
   Node& buttons = parent.addFill("Buttons");
   menu.buttonsContainer = buttons;
-  picture(buttons, "Title", "title/logo", {0, 230}).node().add<ResolutionHandlerScale>(1.1f, 1.f, 1.f);
+  auto& fit = buttons.add<ScreenResolutionHelper>();
+  fit.bg = picture(buttons, "Title", "title/logo", {0, 230}).node();
+  fit.customScaleIpad = 1.15f;
+  fit.customScaleIphone = 1;
   Button& play = button(buttons, "Play", "common/play", {0, -150}, Tone::Green, {480, 160});
   wire(play, menu, [&menu] { menu.ShowSelectStory(true); });
 
@@ -90,6 +93,7 @@ void buildChapterCard(Node& place, MainMenu& menu, int chapter) {
   Button& open = bareButton(place, fmt::format("Chapter {}", chapter), {}, kCardSize);
   wire(open, menu, [&menu, chapter] { menu.SelectStory(chapter); });
   Node& face = card(faceOf(open), "Card", {}, kCardSize);
+  face.add<UITweenStoreTab>().delayTime = 0.04f * chapter;
   picture(inset(face, "Well", {0, 40}, {232, 270}), "Host", story.portrait(), {0, -6}, {228, 251});
   label(face, "Number", literal(std::to_string(chapter)), {0, 214}, {120, 64}, 52);
   label(face, "Name", story.host(), {0, -170}, {230, 70}, 42);
@@ -101,9 +105,12 @@ void buildChapterSelection(Node& parent, MainMenu& menu) {
   menu.selectStoryPanel = panel;
   background(panel, "backgrounds/plum");
   if (GameConstants::isChristmasEventOn() == 1) buildSnow(panel);
-  ribbon(panel, "wordMenuChapters", {0, 410}, 760);
+  Node& heading = panel.addChild("Heading", {0, -130}).anchor(anchor::kTop);
+  heading.add<IphoneXResoulutionHandler>();
+  ribbon(heading, "wordMenuChapters", {}, 760);
 
   auto& view = panel.addChild("Chapters", {0, -20}, {kStripWidth, kCardSize.y}).add<ScrollView>();
+  view.node().add<ResolutionHandlerScale>(1.15f, 1.f, 1.1f);
   view.horizontal = true;
   view.vertical = false;
   Node& strip = view.node().addChild("Strip", {}, {kPlaces * kPitch, kCardSize.y}).anchor(anchor::kLeft);

@@ -1,6 +1,7 @@
 #include "core/adapters/input_guards.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/io/resources.h"
+#include "core/adapters/small_widgets.h"
 #include "engine/prelude.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rewards/timed/ui_timer_base_reward.h"
@@ -17,6 +18,8 @@ constexpr Vec2 kRowSize{1240, 182};
 void buildYourRewardButton(Node& root) {
   Node& parts = root.addChild("VerticalContainer");
   Button& button = theme::iconButton(parts, "Your Rewards", "icons/chest", {}, theme::Tone::Cream);
+  auto& lid = theme::iconOf(button).node().add<UIGiftSpriteHolder>();
+  button.onPressedChanged.add(&lid, [&lid](bool pressed) { pressed ? lid.ChangeToSprite2() : lid.ChangeToSprite1(); });
   Node& dot = theme::badge(theme::faceOf(button), {50, 54}, "!", {50, 50}).root;
   dot.name = "Notification";
   dot.add<UITweenInOut>(1.2f, 0.5f);

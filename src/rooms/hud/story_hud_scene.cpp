@@ -1,4 +1,7 @@
 #include "core/effects/ui_tweens.h"
+#include "core/adapters/small_widgets.h"
+#include "core/legacy/ui_story_settings_handler.h"
+#include "rooms/hud/ui_story_canvas_handler.h"
 #include "engine/prelude.h"
 #include "rewards/daily_login/daily_reward_handler.h"
 #include "rewards/events/events_dialog.h"
@@ -45,6 +48,20 @@ Node& pointer(Node& parent, const char* name, Vec2 position) {
   return arrow;
 }
 
+Node& buildLivesInfo(Node& bar) {
+  Button& button = theme::iconButton(bar, "Lives Info", "nav/info", {172, 0}, Tone::Blue, 56);
+  auto& info = button.node().add<InfoButton>();
+  button.onClick.add(info, &InfoButton::ShowInfoPop);
+  const theme::Bubble tip = theme::speechBubble(button.node(), "Lives Tip", "Tips/tip16", {110, -140}, {520, 160}, 32);
+  tip.tail.hide();
+  info.infoPopUp = tip.root.hide();
+  tip.root.add<Animator>().define("InfoPopUp", [&bubble = tip.root](Tween clip) {
+    bubble.setScale(0.6f);
+    clip.append(tween::scale(bubble, 1, 0.25f).ease(Ease::OutBack));
+  });
+  return button.node();
+}
+
 void buildLivesBar(Node& parent, Hud& hud, UIManager& screen) {
   Node& bar = parent.addChild("Lives", {190, kTopRow});
   screen.originalLife = "ui/pill";
@@ -59,6 +76,7 @@ void buildLivesBar(Node& parent, Hud& hud, UIManager& screen) {
   hud.infiniteLifeIconRectTransform = theme::icon(heart, "icons/life_unlimited", {}, 96).node().hide();
   screen.livesTimer = theme::label(bar, "Timer", "", {32, 1}, {164, 56}, 38, Style::Light);
   screen.fullText = theme::icon(heart, "icons/tick", {34, -28}, 36).node().hide();
+  screen.infoPopupButtons.emplace_back(buildLivesInfo(bar));
 }
 
 theme::BalancePill buildBalance(Node& parent, UIManager& screen, const char* name, const char* picture, float x) {
@@ -145,6 +163,11 @@ void buildNavigation(Node& parent, Hud& hud, UIManager& screen) {
   Button& camera = navButton(left, "Screenshot", "nav/camera", {kSideColumn, 340});
   camera.onClick.add(screen, &UIManager::Screenshot);
   hud.screenshotRectTransform = camera.node().hide();
+  // On the camera, so that it folds out with it.
+  navButton(camera.node(), "Room Settings", "nav/sound", {140, 0}).onClick.add(&hud, [&hud] {
+    hud.OnExitAnimation();
+    UIStoryCanvasHandler::instance->settingsHandler->OnEnterAnimation();
+  });
   // Round and flat, so that it looks right when it is flipped.
   Button& more = theme::bareButton(left, "More", {kSideColumn, 220}, {96, 96});
   theme::picture(theme::faceOf(more), "Disc", "hud/more", {}, {80, 80});

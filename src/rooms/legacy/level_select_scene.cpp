@@ -3,6 +3,7 @@
 #include "core/effects/snow.h"
 #include "core/effects/ui_tweens.h"
 #include "core/legacy/chapters.h"
+#include "core/adapters/screen_adapters.h"
 #include "engine/prelude.h"
 #include "rooms/legacy/level_select.h"
 #include "rooms/legacy/room_entry.h"
@@ -91,6 +92,7 @@ void buildRoomCard(Node& content, LevelSelect& select, const StoryCard& room) {
 void buildRow(Node& root, LevelSelect& select) {
   const std::vector<StoryCard> rooms = roomsOf(select.chapterNumber);
   auto& view = root.addChild("Rooms", {0, -70}, {kRowWidth, kCardSize.y}).add<ScrollView>();
+  view.node().add<RoomScaler>();
   view.horizontal = true;
   view.vertical = false;
   view.content = view.node().addChild("Content", {}, {kRowWidth + (countOf(rooms) - 1) * kPitch, kCardSize.y});
@@ -102,6 +104,7 @@ void buildRow(Node& root, LevelSelect& select) {
 // The next chapter's host steps out of a burst of light, and goes again.
 Animator& buildNextChapterReveal(Node& root, const StoryCard& next) {
   Node& reveal = root.addFill("Next Chapter").hide();
+  reveal.add<DeactiveElement>(2.6f);
   dimmer(reveal);
   rays(reveal, {0, 40}, 900);
   popWhenShown(picture(reveal, "Host", next.happyPortrait(), {0, 60}, {400, 440}).node());
@@ -112,7 +115,7 @@ Animator& buildNextChapterReveal(Node& root, const StoryCard& next) {
   animator.defaultState = "Reveal";
   animator.define("Reveal", [&reveal](Tween clip) {
     reveal.setActive(true);
-    clip.interval(2.2f).append(tween::fade(reveal, 0, 0.4f)).call([&reveal] { reveal.setActive(false); });
+    clip.interval(2.2f).append(tween::fade(reveal, 0, 0.4f));
   });
   return animator;
 }
@@ -142,8 +145,13 @@ LevelSelect& buildChapterScene(Node& root, int chapter) {
   if (christmas) buildSnow(root);
   ribbon(root, christmas ? "ChristmasEvent" : story(chapter).host(), {0, 440}, 760);
   buildRow(root, select);
-  buildCorners(root, select);
+  Node& corners = root.addFill("Corners");
+  corners.add<AdjustRectTransformForSafeArea>().longScreen.extraSafeSize = 40;
+  buildCorners(corners, select);
   if (!christmas) select.finalStory = buildNextChapterReveal(root, story(chapter + 1));
+  Node& fadeIn = root.addFill("Fade In");
+  fadeIn.add<Solid>(kNight);
+  fadeIn.add<UITweenFade>();
   return select;
 }
 

@@ -17,6 +17,9 @@ class MobileAdHandler : public Component {
   void RequestGameOpenInterstitial();
   void ShowInterstitialOperation();
   void ShowRewardedVideo();
+  void ShowAdInspector();
+  void ShowMediationTestSuite();
+  void OnClickOfferwallCheatButton();
   void TriggerEventRewardedVideo();
   bool RewardedVideoAvailable() const;
   void ShowInterstitial();

@@ -10,6 +10,7 @@ class DailyRewardsManager : public Component {
   static inline Ref<DailyRewardsManager> instance;
 
   bool newDealsAvailable = false;
+  void GenerateRandomRewardsBasedOnProbability();
 };
 
 }  // namespace tessara

@@ -2,6 +2,7 @@
 
 #include "core/effects/ui_tweens.h"
 #include "core/framework/popup.h"
+#include "core/effects/flying_icons.h"
 #include "engine/prelude.h"
 #include "theme/theme.h"
 #include "word/legacy/older_widgets.h"
@@ -77,13 +78,17 @@ void buildBomb(Node& row, int number, bool BombBoost::*flag) {
   button.onClick.add(&overlay, [&overlay] { overlay.StartLoading(0.5f); });
 }
 
-// Shows the level's first extra word, once there is one.
+// Shows the level's first extra word, once there is one, and sends its first letter to the jar.
 class FirstExtraWord : public Component {
   void onFrame() override {
     const auto& words = WordGui::instance->extraWords;
     node().require<Button>().setInteractable(!words.empty());
     auto& slot = node().require<WordContainerFound>();
-    if (!words.empty() && slot.txt->text().empty()) slot.UpdateWord(words.front(), true);
+    if (words.empty() || !slot.txt->text().empty()) return;
+    slot.UpdateWord(words.front(), true);
+    Node& letter = theme::icon(node(), "word/hex", {}, 110).node();
+    theme::label(letter, "Letter", theme::literal(words.front().substr(0, 1)), {0, 4}, {70, 70}, 52);
+    letter.add<MoveTo>();
   }
 };
 

@@ -1,4 +1,5 @@
 #include "core/effects/ui_tweens.h"
+#include "core/adapters/small_widgets.h"
 #include "engine/prelude.h"
 #include "theme/theme.h"
 #include "word/boosters/booster_manager.h"
@@ -43,6 +44,7 @@ Button& cornerButton(Node& parent, const WordScene& scene, const char* name, con
 void buildBalances(Node& parent, const WordScene& scene) {
   WordGui& gui = scene.gui;
   gui.coinTextElement = buildPlainBalance(parent, "icons/coin", kCoinsPlace);
+  gui.coinTextElement->node().getInParents<Button>()->node().named("Icon").add<MemoryIcons>("icons/coin", "icons/star");
 
   const theme::BalancePill gems = theme::balancePill(parent, "Store", "icons/gem", kGemsPlace);
   gems.button.onClick.add(gui, &WordGui::OpenStore);

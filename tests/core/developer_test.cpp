@@ -1,0 +1,127 @@
+#include "core/developer/score_calculator.h"
+#include "core/developer/update_manager.h"
+#include "core/hub/dont_destroy.h"
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/io/files.h"
+#include "engine/prelude.h"
+#include "engine/ui/input_field.h"
+#include "support/game_test.h"
+
+namespace tessara {
+namespace {
+
+AppOptions optionsWith(std::string Settings::*key, std::string value) {
+  AppOptions options;
+  options.settings.*key = std::move(value);
+  return options;
+}
+
+void launchToMenu(Driver& game) {
+  game.set("TutorialComplete", 1);
+  game.set("TutorialStep", 9);
+  game.launch();
+  game.waitForScene("Menu");
+}
+
+class DeveloperTest : public testing::Test {
+ protected:
+  void openPanel() {
+    launchToMenu(game);
+    game.press("Developer");
+  }
+
+  Driver game{optionsWith(&Settings::buildType, "Test")};
+};
+
+TEST_F(GameTest, APlayersBuildHasNoDeveloperTools) {
+  launchToMenu(game);
+  game.wait(2);
+  EXPECT_FALSE(game.hasButton("Developer"));
+  EXPECT_FALSE(game.hasButton("Console"));
+  EXPECT_FALSE(scenes().canLoad("ScoreCalculator"));
+}
+
+TEST_F(DeveloperTest, ThePanelPaysAndItsUnlockSwitchOutlastsARelaunch) {
+  openPanel();
+  game.press("Coins +1000");
+  game.press("Unlock Stories");
+  EXPECT_EQ(game.getInt("Coins"), 1525);
+  EXPECT_EQ(game.getInt("ChristmasCoins"), 1000);
+  game.relaunch();
+  game.press("Developer");
+  game.press("Unlock Stories");
+  EXPECT_EQ(game.getInt("UnlockedBuild", -1), 0);
+}
+
+TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {
+  openPanel();
+  for (const char* text : {"2031-05-06 10:00", "soon"}) {
+    DontDestroy::instance->questDateTime->setText(text);
+    game.press("Set Quest Date");
+    EXPECT_EQ(game.getText("questDateTimeFake"), "2031-05-06 10:00");
+  }
+  EXPECT_TRUE(DontDestroy::instance->wrong->activeSelf());
+}
+
+TEST_F(DeveloperTest, ClearDataRunsToItsEndWhileOffline) {
+  game.network(false);
+  game.set("Coins", 7);
+  openPanel();
+  game.press("Clear Data");
+  EXPECT_FALSE(game.get("Coins"));
+  game.wait(9);
+  EXPECT_FALSE(engine().quitRequested());
+  game.waitUntil([] { return !engineRunning() || engine().quitRequested(); }, "the game to close", 2);
+}
+
+TEST_F(DeveloperTest, TheTextSheetIsKeptAndAFailedFetchShowsInTheConsole) {
+  openPanel();
+  game.press("Fetch Texts");
+  const auto sheet = engine().dataFolder() / "LocFile.txt";
+  game.waitUntil([&] { return fileExists(sheet); }, "the sheet");
+  writeFile(sheet, "Key,English\ncommon/ok,Righto\n");
+  game.press("Load Texts");
+  EXPECT_EQ(DontDestroy::Translate("common/ok"), "Righto");
+
+  game.network(false);
+  game.press("Fetch Texts");
+  game.wait(1);
+  game.press("Console");
+  game.wait(0.2);
+  EXPECT_TRUE(game.hasText("Unable to download Localization data: "));
+}
+
+TEST_F(DeveloperTest, TheScoreCounterStaysAmongTheLevels) {
+  for (const auto& [level, lowest] : {std::pair{22, 550}, {23, 555}, {448, 610}, {449, 615}})
+    EXPECT_EQ(ScoreCalculator::LowestScore(level), lowest);
+  openPanel();
+  for (const char* name : {"Scores", "+1", "-10", "Generate"}) game.press(name);
+  EXPECT_TRUE(game.hasText("level - 1 : "));
+
+  for (const char* name : {"Generate All", "-1", "+10", "Generate"}) game.press(name);
+  const auto& calculator = *scenes().find<ScoreCalculator>();
+  const int levels = calculator.scoreContainer->childCount();
+  EXPECT_EQ(parseInt(calculator.levelNumber->text()), levels);
+  EXPECT_GE(parseInt(calculator.grandTotalText->text()), levels * 550);
+}
+
+TEST(UpdateNotice, APlayerWhoLeftForTheStoreIsThankedOnceUpdated) {
+  Driver game(optionsWith(&Settings::liveVersion, "1.0.1"));
+  launchToMenu(game);
+  game.press("Update");
+  game.press("Close link");
+  UpdateManager& updates = *UpdateManager::instance;
+  updates.CheckForReward();
+  EXPECT_FALSE(updates.rewardAvailable);
+
+  updates.currVersionFormatted = versionAsNumber("1.0.1");
+  updates.CheckForReward();
+  EXPECT_TRUE(updates.rewardAvailable);
+  updates.Exit();
+  updates.CheckForReward();
+  EXPECT_FALSE(updates.rewardAvailable);
+}
+
+}  // namespace
+}  // namespace tessara

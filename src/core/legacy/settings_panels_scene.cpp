@@ -138,8 +138,9 @@ UIStorySettingsHandler& buildStorySettings(Node& parent) {
       roomSwitch(made.panel, room, "Sound", "nav/sound", "settings/sound", -310, &RoomPanel::OnClickSoundButton);
   room.musicSlashRectTransform =
       roomSwitch(made.panel, room, "Music", "nav/music", "settings/music", 0, &RoomPanel::OnClickMusicButton);
-  room.notificationSlashRectTransform = roomSwitch(made.panel, room, "Notifications", "nav/bell",
-                                                   "settings/notifications", 310, &RoomPanel::OnClickNotificationButton);
+  room.notificationSlashRectTransform =
+      roomSwitch(made.panel, room, "Notifications", "nav/bell", "settings/notifications", 310,
+                 &RoomPanel::OnClickNotificationButton);
   buildRoomLinks(made.panel, room);
   const auto note = [&](const Notice& thanks) -> Node& {
     onTap(thanks.ok, room, &RoomPanel::OnClickOkayButton);
@@ -160,7 +161,7 @@ void buildOlderSettingsScene(Node& root) {
 void addSettingColumn(Node& screen, SettingPopup& popup) {
   popup.rateLink = settings().rateLink;
   popup.soundSprites = popup.musicSprites = {"ui/button_grey", "ui/button_green"};
-  Node& holder = screen.addChild("Setting Popup", {90, -200}).anchor(anchor::kTopLeft);
+  Node& holder = screen.addChild("Setting Popup", {410, -84}).anchor(anchor::kTopLeft);
   // The closed column waits above this window, out of sight.
   Node& window = holder.addChild("Window", {0, -270}, {120, 450});
   window.clipsChildren = true;
@@ -172,11 +173,14 @@ void addSettingColumn(Node& screen, SettingPopup& popup) {
     button.onClick.add(popup, handler);
     return button;
   };
-  popup.musicIcons.emplace_back(faceOf(add(buttons, "Music", "nav/music", &SettingPopup::OnEventMusic)).require<Image>());
-  popup.soundIcons.emplace_back(faceOf(add(buttons, "Sound", "nav/sound", &SettingPopup::OnEventSound)).require<Image>());
+  popup.musicIcons.emplace_back(
+      faceOf(add(buttons, "Music", "nav/music", &SettingPopup::OnEventMusic)).require<Image>());
+  popup.soundIcons.emplace_back(
+      faceOf(add(buttons, "Sound", "nav/sound", &SettingPopup::OnEventSound)).require<Image>());
   add(buttons, "Chapter List", "nav/list", &SettingPopup::OnEventChapter);
   add(buttons, "Rate", "nav/star", &SettingPopup::OnEventRate);
-  popup.settingIcons.emplace_back(iconOf(add(holder, "Gear", "nav/settings", &SettingPopup::OnEventSettingClicked)).node());
+  popup.settingIcons.emplace_back(
+      iconOf(add(holder, "Gear", "nav/settings", &SettingPopup::OnEventSettingClicked)).node());
 }
 
 }  // namespace tessara

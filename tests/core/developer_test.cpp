@@ -44,9 +44,10 @@ TEST_F(GameTest, APlayersBuildHasNoDeveloperTools) {
 
 TEST_F(DeveloperTest, ThePanelPaysAndItsUnlockSwitchOutlastsARelaunch) {
   openPanel();
+  const int coins = game.getInt("Coins", 525);
   game.press("Coins +1000");
   game.press("Unlock Stories");
-  EXPECT_EQ(game.getInt("Coins"), 1525);
+  EXPECT_EQ(game.getInt("Coins"), coins + 1000);
   EXPECT_EQ(game.getInt("ChristmasCoins"), 1000);
   game.relaunch();
   game.press("Developer");

@@ -23,7 +23,7 @@ class OlderScreensTest : public GameTest {
 };
 
 TEST_F(OlderScreensTest, TheRoomsPanelGoesBackOneStepForEachBackKey) {
-  launchInto("Story1");
+  launchInto("Story1", {"TutorialPlayMatch3Complete", "EditDesignTutorialComplete", "Room1_Sofa1"});
   for (const char* name : {"More", "Room Settings", "Music", "Rate", "Close link"}) game.press(name);
   EXPECT_EQ(GameConstants::MusicVolume.get(), 0);
   game.waitForButton("OK");

@@ -3,7 +3,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include "drive/bot.h"
 #include "drive/driver.h"
+#include "drive/monkey.h"
 #include "engine/base/strings.h"
 #include "engine/io/localisation.h"
 #include "engine/scene/scenes.h"
@@ -82,6 +84,25 @@ void language(Call& c) {
   if (!localisation().setLanguage(c.text(0))) throw DriveError("there is no language \"" + c.text(0) + "\"");
 }
 
+void play(Call& c) {
+  const long framesBefore = c.game.frames();
+  Bot bot(c.game);
+  bot.play(c.whole(0));
+  c.answer["level"] = c.game.getInt("Level", 1);
+  c.answer["rooms"] = Bot::completedRoomCount();
+  c.answer["frames"] = c.game.frames() - framesBefore;
+  Json& finished = c.answer["finished"] = Json::array();
+  for (const Bot::FinishedRoom& room : bot.finishedRooms())
+    finished.push_back({{"room", room.scene}, {"pieces", room.pieces}, {"levels", room.levelsWon}});
+}
+
+void monkey(Call& c) {
+  Monkey monkey(c.game);
+  monkey.run(c.whole(0));
+  c.answer["actions"] = c.whole(0);
+  c.answer["scenes"] = monkey.scenesSeen();
+}
+
 struct Command {
   std::string_view usage;  // its name, and a word for each argument
   void (*run)(Call&);
@@ -103,6 +124,8 @@ const Command kCommands[] = {
     {"drag X1 Y1 X2 Y2", drag},
     {"board", board},
     {"trace WORD", [](Call& c) { c.game.trace(c.text(0)); }},
+    {"play LEVEL", play},
+    {"monkey ACTIONS", monkey},
     {"back", [](Call& c) { c.game.back(); }},
     {"key NAME", [](Call& c) { c.game.key(c.text(0)); }},
     {"type TEXT", [](Call& c) { c.game.type(c.text(0)); }},

@@ -1,0 +1,239 @@
+#include "drive/bot.h"
+
+#include <climits>
+
+#include "core/state/game_constants.h"
+#include "drive/driver.h"
+#include "engine/base/strings.h"
+#include "engine/io/resources.h"
+#include "engine/prelude.h"
+#include "platform/sheet.h"
+#include "rewards/timed/timer_base_reward_handler.h"
+#include "rooms/format/story_catalogue.h"
+#include "rooms/room/open_room.h"
+#include "rooms/stories/ui_story_element.h"
+#include "rooms/stories/ui_story_handler.h"
+
+namespace tessara {
+namespace {
+
+constexpr double kSecondsBetweenLooks = 0.15;
+constexpr int kLooksBeforeTryingAnything = 100;  // longer than the longest sequence that offers no button
+constexpr long kFramesToGiveUp = 60 * 240;
+constexpr long kFramesForPriceTags = 60;  // the next ones follow a purchase
+constexpr int kLevelsInASitting = 10;
+constexpr double kBreakSeconds = 8 * 3600;
+constexpr int kMostEntryAttempts = 3;
+
+bool timedRewardReady() {
+  const auto& handler = TimerBaseRewardHandler::Instance;
+  return handler && std::ranges::any_of(handler->savedData, [](auto& each) { return each.RemainingDateTime() <= 0; });
+}
+
+int storyCount() { return countOf(readStoryCatalogue(resources().require(kStoryCatalogueResource))); }
+
+// Changes whenever a level is won or a piece is bought.
+int achievements() {
+  return GameConstants::NormalLevel + GameConstants::ChallengeLevel + GameConstants::TotalFurnitureUnlocked;
+}
+
+bool costsSomething(const SeenButton& button) {
+  const std::string name = toLower(button.name);
+  return std::ranges::any_of(std::array{"buy", "video", "watch", "double", "skip", "delete"},
+                             [&](const char* word) { return contains(name, word); });
+}
+
+}  // namespace
+
+Bot::Bot(Driver& game) : game_(game), random_(game.app.options.seed) {}
+
+int Bot::completedRoomCount() {
+  int count = 0;
+  for (int story = storyCount(); story > 0; --story)
+    count += GameConstants::IsStoryCompleted("Story" + std::to_string(story));
+  return count;
+}
+
+void Bot::play(int level) {
+  runUntil([&] {
+    return GameConstants::NormalLevel > level && (find("Back to Room") || find("Next Level") || find("Play"));
+  });
+}
+
+void Bot::returnToPlay() {
+  runUntil([&] {
+    const Node* notice = scenes().findNode("All Levels");
+    return seenBoard().ready || (notice && !buttons_.empty());
+  });
+}
+
+void Bot::runUntil(const std::function<bool()>& done) {
+  if (!game_.app.running()) throw DriveError("the game is not running");
+  int achieved = achievements();
+  long achievedAt = game_.frames();
+  for (look(); !done(); look()) {
+    if (game_.frames() - achievedAt > kFramesToGiveUp)
+      throw DriveError(fmt::format("the bot is stuck at level {}, having last tapped \"{}\"; {}",
+                                   static_cast<int>(GameConstants::NormalLevel), lastTapped_, game_.describeScreen()));
+    if (const int now = achievements(); std::exchange(achieved, now) != now) achievedAt = game_.frames();
+    if (!act() && ++idleLooks_ > kLooksBeforeTryingAnything) tryAnything();
+  }
+}
+
+void Bot::step() {
+  look();
+  act();
+}
+
+void Bot::look() {
+  game_.wait(kSecondsBetweenLooks);
+  if (!game_.app.running()) game_.launch();
+  buttonsBefore_ = std::exchange(buttons_, reachableButtons());
+}
+
+bool Bot::act() {
+  if (Sheet::showing()) return tapFirstOf({"Close advert", "Accept adverts", "Allow", "Cancel *", "Close *"});
+  const bool acted = chooseOption() || chooseStory() || answerPanel() || solveBoard() || leaveResult() || decorate() ||
+                     (!GameManager::instance && tapFirstOf({"Play"}));
+  if (acted) idleLooks_ = 0;
+  return acted;
+}
+
+// Takes what is free, and otherwise looks for the way out.
+bool Bot::answerPanel() {
+  return tapFirstOf({"Claim*", "Collect*", "Open Gift", "Got It", "Continue", "OK", "Play Challenge", "Keep Playing",
+                     "Resume", "Keep device", "Later", "Not Now", "No", "no", "Blueprint", "Done", "Close", "Cancel"});
+}
+
+bool Bot::solveBoard() {
+  const SeenBoard board = seenBoard();
+  if (!board.ready || board.words.empty()) return false;
+  game_.drag(board.placesOf(board.pathOf(board.words.front())));
+  return true;
+}
+
+bool Bot::leaveResult() {
+  const bool worthAVisit = GameConstants::Coins >= cheapestOffer_ || timedRewardReady() ||
+                           GameConstants::NormalLevel >= levelAtLastBreak_ + kLevelsInASitting;
+  return worthAVisit ? tapFirstOf({"Back to Room", "Next Level", "Retry"})
+                     : tapFirstOf({"Next Level", "Retry", "Back to Room"});
+}
+
+bool Bot::chooseOption() {
+  if (!find("Option *")) return false;
+  noteFinishedRoom();
+  if (lastTapped_.starts_with("Option ") && tapFirstOf({"Confirm"})) return true;
+  return tap(find(fmt::format("Option {}", random_.range(1, 4))));
+}
+
+void Bot::noteFinishedRoom() {
+  const GameManager& room = open_room::room();
+  const std::string scene = scenes().activeName();
+  if (room.RewardPending() && (finished_.empty() || finished_.back().scene != scene))
+    finished_.push_back({scene, room.totalNumOfObjectsToBeUnlocked, GameConstants::NormalLevel - 1});
+}
+
+bool Bot::decorate() {
+  if (!GameManager::instance || !UIManager::instance) return false;
+  if (buyFurniture()) return true;
+  if (!find("Play") || game_.frames() - lastTapAt_ < kFramesForPriceTags) return false;
+  if (timedRewardReady() && tapFirstOf({"Your Rewards"})) return true;
+  const bool nextRoomWaits = open_room::room().Rewarded == 1 && completedRoomCount() < storyCount();
+  if (nextRoomWaits && entryAttempts_ < kMostEntryAttempts && tapFirstOf({"Home"})) return true;
+  return takeBreakIfDue() || tapFirstOf({"Play"});
+}
+
+bool Bot::buyFurniture() {
+  const auto offers = open_room::unlockButtons();
+  const auto price = [](const Ref<UnlockButton>& offer) { return offer->myObject->costToUnlock; };
+  // With nothing on offer in an unfinished room, the next visit may bring something.
+  if (offers.empty()) {
+    cheapestOffer_ = open_room::room().LevelComplete == 1 ? INT_MAX : 0;
+    return false;
+  }
+  const UnlockButton& cheapest = *std::ranges::min(offers, {}, price);
+  cheapestOffer_ = cheapest.myObject->costToUnlock;
+  if (cheapestOffer_ > GameConstants::Coins) return false;
+  return cheapest.isButtonOut ? (tap(find("Buy")) || find("Play"))
+                              : tap(find("Unlock " + cheapest.myObject->displayName));
+}
+
+bool Bot::takeBreakIfDue() {
+  const int level = GameConstants::NormalLevel;
+  if (levelAtLastBreak_ == 0) levelAtLastBreak_ = level;
+  if (level < levelAtLastBreak_ + kLevelsInASitting) return false;
+  levelAtLastBreak_ = level;
+  entryAttempts_ = 0;
+  game_.background(kBreakSeconds);
+  return true;
+}
+
+// The first unfinished story, or the first of all when that one cannot be downloaded or none is left.
+bool Bot::chooseStory() {
+  const auto* list = scenes().find<UIStoryHandler>();
+  if (!list) return false;
+  const auto& cards = list->storyElements;
+  const auto seen = [&](const Ref<UIStoryElement>& card) { return find(card->node().get<Button>()) != nullptr; };
+  const auto firstSeen = std::ranges::find_if(cards, seen);
+  if (firstSeen == cards.end()) return false;
+  auto wanted =
+      std::ranges::find_if(cards, [](auto& card) { return !GameConstants::IsStoryCompleted(card->storySceneName); });
+  if (wanted >= cards.end() - 1 || entryAttempts_ >= kMostEntryAttempts) wanted = cards.begin();
+
+  const SeenButton* way = find((*wanted)->enterButton.get());
+  if (!way) way = find((*wanted)->downloadButton.get());
+  if (way) {
+    entryAttempts_ += way->button == (*wanted)->downloadButton && atRest(*way);
+    return tap(way);
+  }
+  const auto nearest = std::clamp(wanted, firstSeen, std::find_if_not(firstSeen, cards.end(), seen) - 1);
+  return tap(find((*nearest)->node().get<Button>()));
+}
+
+// For a screen that it does not know.
+void Bot::tryAnything() {
+  logDebug("The bot sees no way on; {}", game_.describeScreen());
+  idleLooks_ -= 10;
+  std::vector<SeenButton> harmless = buttons_;
+  std::erase_if(harmless, costsSomething);
+  const int choice = random_.range(-1, countOf(harmless));
+  choice < 0 ? game_.back() : game_.tapAt(harmless[choice].place);
+}
+
+const SeenButton* Bot::find(std::string_view name) const {
+  const auto found = std::ranges::find_if(buttons_, [&](const SeenButton& each) {
+    if (!each.button) return false;
+    const std::string& own = each.button->node().name;
+    return name.ends_with('*') ? own.starts_with(name.substr(0, name.size() - 1)) : own == name;
+  });
+  return found == buttons_.end() ? nullptr : &*found;
+}
+
+const SeenButton* Bot::find(const Button* button) const {
+  const auto found =
+      std::ranges::find_if(buttons_, [&](const SeenButton& each) { return each.button.get() == button; });
+  return found == buttons_.end() ? nullptr : &*found;
+}
+
+bool Bot::atRest(const SeenButton& button) const {
+  return std::ranges::any_of(buttonsBefore_, [&](const SeenButton& before) {
+    return before.button == button.button && distance(before.place, button.place) < 8;
+  });
+}
+
+bool Bot::tap(const SeenButton* button) {
+  if (!button) return false;
+  if (!atRest(*button)) return true;
+  lastTapped_ = button->button->node().name;
+  lastTapAt_ = game_.frames();
+  logDebug("The bot taps {}", button->name);
+  game_.tapAt(button->place);
+  buttons_.clear();  // so that the next tap waits for what this one brings
+  return true;
+}
+
+bool Bot::tapFirstOf(std::initializer_list<std::string_view> names) {
+  return std::ranges::any_of(names, [this](std::string_view name) { return tap(find(name)); });
+}
+
+}  // namespace tessara

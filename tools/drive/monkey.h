@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+
+#include "drive/bot.h"
+#include "engine/base/geometry.h"
+
+namespace tessara {
+
+// Does seeded random things to the game. It throws a DriveError, with its last few actions, when the game throws, when
+// a balance is negative, or when the bot cannot get back to play from where it was left.
+class Monkey {
+ public:
+  explicit Monkey(Driver& game);
+
+  void run(int actions);
+  const std::set<std::string>& scenesSeen() const { return scenesSeen_; }
+
+ private:
+  void actOnce();
+  void checkBalances();
+  void checkWayBack();
+  void note(std::string action);
+  Vec2 anyPlace();
+
+  void tapButton();
+  void tapButtonTwice();
+  void tapAnywhere();
+  void dragAnywhere();
+  void traceLetters();
+  void pressBack();
+  void wait();
+  void letBotPlay();
+  void pause();
+  void switchNetwork();
+  void upsetService();
+  void restart();
+
+  Driver& game_;
+  Random random_;
+  Bot bot_;
+  std::set<std::string> scenesSeen_;
+  std::deque<std::string> lastActions_;
+};
+
+}  // namespace tessara

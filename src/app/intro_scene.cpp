@@ -10,6 +10,7 @@
 #include "rewards/quests/quest_scene.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/reward_tables/room_rewards_manager.h"
+#include "shop/shop_scenes.h"
 #include "word/levels/levels_scene.h"
 #include "word/lives/energy_manager.h"
 #include "content/content_scene.h"
@@ -23,6 +24,7 @@ void buildIntroScene(Node& root) {
   buildKivoPlayerPrefs(root);
   buildHub(root);
   root.addChild("AudioManager").add<AudioManager>();
+  buildShopRoots(root);
   buildAnalyticsRoots(root);
   buildUpdateManager(root);
   buildEnergyManager(root);

@@ -14,6 +14,7 @@
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/room/room_scene.h"
 #include "rooms/screen/hud_scene.h"
+#include "shop/shop_scenes.h"
 #include "word/game/puzzle_scene.h"
 #include "word/legacy/older_game_scene.h"
 #include "word/levels/levels_scene.h"
@@ -29,6 +30,8 @@ SceneTable makeSceneTable(bool testBuild) {
   SceneTable table;
   table.fixed["Intro"] = buildIntroScene;
   table.fixed["CloudEmptyScene"] = buildCloudEmptyScene;
+  table.fixed["Store"] = buildStoreScene;
+  table.fixed["SpecialDeal"] = buildSpecialDealScene;
   table.fixed["Loading"] = buildLoadingScene;
   table.fixed["Menu"] = buildMenuScene;
   table.fixed["Settings"] = buildSettingsScene;
@@ -52,6 +55,7 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Downloads"] = buildDownloadsScene;
   table.fixed["DownloadOneRoom"] = buildDownloadOneRoomScene;
   table.fixed["ScoreCalculator"] = buildScoreCalculatorScene;
+  table.fixed["DealsDemo"] = buildDealsDemoScene;
   table.fixed["Gallery"] = buildGalleryScene;
   table.fixed["OlderGame"] = buildOlderGameScene;
   table.fixed["LevelAuthoring"] = buildLevelAuthoringScene;

@@ -1,13 +1,24 @@
 #pragma once
 
 #include "analytics/analytics_types.h"
-#include "engine/fwd.h"
+#include "engine/base/signal.h"
 
 namespace tessara {
 
+struct Product;
+
 // False when the device is offline or purchasing is not available.
 bool canPlaceOrder();
-// `done` is called once, with whether the pack was paid for.
+// While set, coming back to the app brings no advert.
+void holdAdvertsForOrder(bool hold);
+
+// Each callback is told once whether the product was paid for. `settle` credits and logs; it runs whatever has become
+// of the screen, so it must not refer to one. `done` then updates the screen, if that is still there.
+void placeOrder(const Product& product, std::function<void(bool)> settle, Callback<bool> done);
+// The removal of adverts, for a screen that logs the outcome itself.
 void placeOrder(EStoreItemType pack, Callback<bool> done);
+
+// Pays out a pack of gems and boosters, removes adverts, and logs each gain.
+void creditPack(const Product& product);
 
 }  // namespace tessara

@@ -1,0 +1,70 @@
+#include "shop/store/orders.h"
+
+#include "analytics/analytics_handler.h"
+#include "analytics/events_helper.h"
+#include "core/hub/dont_destroy.h"
+#include "core/state/game_constants.h"
+#include "engine/io/store.h"
+#include "engine/io/web.h"
+#include "platform/payments.h"
+#include "shop/ads/mobile_ad_handler.h"
+#include "shop/store/products.h"
+
+namespace tessara {
+namespace {
+
+// Owns the orders in flight, which must outlive every screen.
+const Object till;
+
+void gain(const StoredInt& balance, int amount, ESourceItemType item, const char* hookName) {
+  if (amount == 0) return;
+  balance += amount;
+  EventsHelper::LogResourcesEventSource(hookName, amount, EventsHelper::AllRewardSources::IN_APP);
+  analytics().LogFirebaseEvent_Source(item, amount, false, balance);
+}
+
+// The purchase events read these.
+void noteReceipt(const payments::Receipt& receipt) {
+  /*RECEIPT*/
+}
+
+}  // namespace
+
+bool canPlaceOrder() { return web().reachable() && payments::available(); }
+
+void holdAdvertsForOrder(bool hold) {
+  if (MobileAdHandler::instance) MobileAdHandler::instance->ForcePauseInterstitialIAP = hold;
+}
+
+void placeOrder(const Product& product, std::function<void(bool)> settle, Callback<bool> done) {
+  holdAdvertsForOrder(true);
+  std::string title = DontDestroy::Translate(product.term);
+  if (product.gems > 0 && product.boosters == 0) title += fmt::format(" × {}", product.gems);
+  payments::purchase({product.id, title, product.priceInCents}, {&till, [=](const payments::Receipt& receipt) {
+                       noteReceipt(receipt);
+                       holdAdvertsForOrder(false);
+                       settle(receipt.paid);
+                       done(receipt.paid);
+                     }});
+}
+
+void placeOrder(EStoreItemType pack, Callback<bool> done) {
+  const auto products = shopProducts();
+  const auto settle = [](bool paid) {
+    if (paid) GameConstants::NoAdsPurchased = 1;
+  };
+  placeOrder(at(products, std::ranges::find(products, pack, &Product::item) - products.begin()), settle, std::move(done));
+}
+
+void creditPack(const Product& product) {
+  GameConstants::NoAdsPurchased = 1;
+  GameConstants::PurchaseBoosterForQuest += 3 * product.boosters;
+  GameConstants::PurchaseMagicalBoosterForQuest += 3 * product.boosters;
+  gain(GameConstants::Gems, product.gems, ESourceItemType::gem, "gems");
+  gain(GameConstants::glass, product.boosters, ESourceItemType::rocket, "glass");
+  gain(GameConstants::bulb, product.boosters, ESourceItemType::bulb, "bulb");
+  gain(GameConstants::shuffle, product.boosters, ESourceItemType::shuffle, "shuffle");
+  analytics().LogFirebaseEvent_Source(ESourceItemType::removeAds, 1, false, 1);
+}
+
+}  // namespace tessara

@@ -40,7 +40,7 @@ OfferCard buildOfferCard(Node& parent, const Product& product, Vec2 position) {
   icon(root, product.picture, {0, 110}, 250);
   label(root, "Name", product.term, {0, 262}, {340, 60}, 40);
   addContents(root, product);
-  const Words price = literal(payments::priceLabel(product.priceInCents));
+  const Words price = literal(payment_service::priceLabel(product.priceInCents));
   return {root, button(root, product.id, price, {0, -238}, Tone::Green, {320, 100})};
 }
 

@@ -11,6 +11,8 @@ class ReturnUsersGift : public Component {
   // This run's check is over. Quests and special deals wait for it.
   static inline bool returningUsersGiftDone = false;
 
+  void AdSuccess();
+
  private:
   static inline const ResetAtLaunch statics{returningUsersGiftDone};
 };

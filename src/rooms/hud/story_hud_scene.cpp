@@ -90,6 +90,7 @@ void buildDealsButton(Node& parent, Hud& hud, UIManager& screen) {
   addPressBounce(deals);
   deals.onClick.add(screen, &UIManager::ShowDeals);
   hud.dealButtonRectElement = deals.node();
+  screen.dealsButton = deals.node().hide();
   screen.newDealNotification = attentionDot(deals);
   screen.dealsTimerText = theme::label(deals.node(), "Timer", "", {0, -80}, {180, 40}, 28, Style::Display);
 }

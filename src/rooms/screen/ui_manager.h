@@ -30,7 +30,7 @@ class UIManager : public Component {
   Ref<Node> mainHUD, mainPanel, playButton;
   Ref<Text> coinsBalanceText, gemsValueText, levelText, livesValue, livesTimer, dealsTimerText;
   Ref<Text> objectsRemainingToUnlock;
-  Ref<Node> fullText, goldenLifeButton, newDealNotification, tutorialArrow;
+  Ref<Node> fullText, goldenLifeButton, dealsButton, newDealNotification, tutorialArrow;
   Ref<Image> originalLifeBar;
   Ref<Node> lifeBarShine;
   std::string x2LifeEvent, originalLife;

@@ -36,11 +36,11 @@ void GoogleAdManager::Debug(const std::string& line) const {
 }
 
 bool GoogleAdManager::CanRequestAdsUMP() {
-  return consent::status() == consent::Status::Obtained || consent::status() == consent::Status::NotRequired;
+  return consent_service::status() == consent_service::Status::Obtained || consent_service::status() == consent_service::Status::NotRequired;
 }
 
 void GoogleAdManager::ResetConsent() {
-  if (consent::status() == consent::Status::Obtained) consent::reset();
+  if (consent_service::status() == consent_service::Status::Obtained) consent_service::reset();
 }
 
 void GoogleAdManager::OnInitialise(int launches, bool interstitialActive, bool rewardedActive) {
@@ -48,25 +48,25 @@ void GoogleAdManager::OnInitialise(int launches, bool interstitialActive, bool r
   launchCounter = launches;
   awsInterstitialActive = interstitialActive;
   awsRewardedActive = rewardedActive;
-  consent::update({this, [this](const std::string& error) { AfterConsentUpdate(error); }});
+  consent_service::update({this, [this](const std::string& error) { AfterConsentUpdate(error); }});
 }
 
 // Whatever stops here leaves the run without adverts.
 void GoogleAdManager::AfterConsentUpdate(const std::string& error) {
   if (CanRequestAdsUMP()) return StartService();
   if (!error.empty()) return Debug(error);
-  consent::showFormIfRequired({this, [this](const std::string& formError) {
+  consent_service::showFormIfRequired({this, [this](const std::string& formError) {
                                  if (!formError.empty()) return Debug(formError);
                                  if (CanRequestAdsUMP()) StartService();
                                }});
 }
 
 void GoogleAdManager::StartService() {
-  if (consent::status() == consent::Status::Obtained)
+  if (consent_service::status() == consent_service::Status::Obtained)
     for (const std::string partner : {"AppLovin", "DTExchange", "IronSource", "gdpr.consent", "Pangle"})
-      if (!adverts::tellPartnerOfConsent(partner)) Debug("Consent did not reach " + partner);
-  Debug(fmt::format("Consent {}, privacy options required: {}", consent::statusName(), consent::privacyOptionsRequired()));
-  adverts::initialise();
+      if (!advert_service::tellPartnerOfConsent(partner)) Debug("Consent did not reach " + partner);
+  Debug(fmt::format("Consent {}, privacy options required: {}", consent_service::statusName(), consent_service::privacyOptionsRequired()));
+  advert_service::initialise();
   // Only here are the backups and the bidding interstitial loaded: each serves one advert a run.
   if (launchCounter > 0)
     for (const Unit unit : {InterstitialBackup, Interstitial}) Load(unit);
@@ -102,7 +102,7 @@ void GoogleAdManager::Load(Unit unit) {
   if (facts.kind == Advert::Kind::Interstitial && MobileAdHandler::InAppPurchased()) return;
   units[unit] = {.loading = true};
   Debug(fmt::format("Request{} Requested - {}", facts.name, biddingOf(facts)));
-  adverts::load(facts.kind, settings().*facts.id, {this, [this, unit, &facts](std::shared_ptr<Advert> advert) {
+  advert_service::load(facts.kind, settings().*facts.id, {this, [this, unit, &facts](std::shared_ptr<Advert> advert) {
                   Debug(fmt::format("Request{} {} - {}", facts.name, advert ? "Loaded" : "Fail", biddingOf(facts)));
                   units[unit] = {advert};
                   if (advert) Listen(unit, *advert);

@@ -173,7 +173,7 @@ void MobileAdHandler::ShowIronsourceOfferwall() {
   if (inactiveNetwork.CanShowOfferwall()) inactiveNetwork.ShowOfferwall();
 }
 
-void MobileAdHandler::ShowAdInspector() { adverts::showInspector(); }
+void MobileAdHandler::ShowAdInspector() { advert_service::showInspector(); }
 void MobileAdHandler::ResetConsent() { GoogleAdManager::ResetConsent(); }
 
 }  // namespace tessara

@@ -1,14 +1,11 @@
 // The hub does not remember who asked for a video: it offers the reward to the receivers in a fixed order.
-#include "analytics/events_helper.h"
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
 #include "rewards/daily_login/daily_reward_handler.h"
 #include "rewards/quests/quest_ui.h"
 #include "rewards/room_complete/ui_reward_handler.h"
 #include "rewards/welcome_back/return_users_gift.h"
-#include "rooms/furniture/scene_object.h"
 #include "rooms/reward_tables/furniture_reward_ui.h"
-#include "rooms/room/game_manager.h"
 #include "rooms/screen/ui_manager.h"
 #include "shop/ads/mobile_ad_handler.h"
 #include "shop/daily_deals/daily_rewards_manager.h"
@@ -31,30 +28,18 @@ void offerToMarkedReceivers() {
   }
 }
 
-void doubleRoomReward() {
-  GameConstants::RoomCompleteQuestDone = true;
-  EventsHelper::LogEventGA(fmt::format("2x_claim{}", GameManager::instance->storyNumber));
-  GameConstants::WatchedAdOnLevelEnd = 1;
-  UIManager::instance->ClaimReward();
-}
-
-void doubleFurnitureBonus(FurnitureRewardUI& panel) {
-  if (const auto& selected = GameManager::instance->currentSelectedObject) EventsHelper::LogEvent("2X_claimfurniture" + selected->objectName);
-  panel.OnAdSuccess();
-}
-
 // For these, being on screen is the request. The first one takes the reward.
 bool offerToScreenOnTop(DailyRewardHandler* dailyLogin) {
-  if (ReturnUsersGift::instance && ReturnUsersGift::instance->canvas->enabled())
+  if (ReturnUsersGift::instance && ReturnUsersGift::instance->node().require<Canvas>().enabled())
     ReturnUsersGift::instance->AdSuccess();
   else if (QuestUI::instance)
     QuestUI::instance->AdSuccess();
   else if (auto* extraWords = scenes().find<ExtraWordRewardUI>())
     extraWords->OnAdSuccess();
-  else if (scenes().find<UIRewardHandler>())
-    doubleRoomReward();
+  else if (auto* roomReward = scenes().find<UIRewardHandler>())
+    roomReward->OnRewardedVideoCompleted();
   else if (auto* furniture = scenes().find<FurnitureRewardUI>())
-    doubleFurnitureBonus(*furniture);
+    furniture->OnRewardedVideoCompleted();
   else if (DailyRewardsUI::instance && DailyRewardsManager::instance->videoRequested)
     DailyRewardsUI::instance->WatchedVideoForReward3();
   else if (dailyLogin && dailyLogin->specialRewardAvailable)

@@ -29,8 +29,8 @@ const char* hookName(ERewardType kind) {
 // It shares its id with the seven-day reminder: the one scheduled last stands.
 void scheduleRefreshReminder() {
   const std::string title = DontDestroy::Translate("energyNotificationTitle");
-  notifications::registerChannel({"channel_id", "Default Channel", "Generic notifications", 4});
-  notifications::schedule(25, "channel_id",
+  notification_service::registerChannel({"channel_id", "Default Channel", "Generic notifications", 4});
+  notification_service::schedule(25, "channel_id",
                           {title.empty() ? "Tessara Revival" : title, DontDestroy::Translate(fmt::format("dailyDealsNotification{}", rng().range(1, 4))),
                            deviceClock().localNow() + manager().timeToRefreshRewards()});
 }

@@ -4,6 +4,7 @@
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
 #include "shop/piggy/piggy_bank_manager.h"
+#include "word/dictionary/wordnik_manager.h"
 #include "word/screen/word_gui.h"
 
 namespace tessara {
@@ -12,7 +13,7 @@ void PiggyBankMatch3UI::onFirstFrame() {
   using G = GameConstants;
   const int max = G::PiggyMaxValue(), totalGem = std::clamp(G::GemsPiggyBank.get(), 0, max);
   const int changeInGem = totalGem - std::clamp(G::LastGemsPiggyBank.get(), 0, totalGem);
-  const int count = WordGui::instance->wordsInlevel + countOf(WordGui::instance->extraWords);
+  const int count = countOf(WordGui::instance->wordnick->word) + countOf(WordGui::instance->extraWords);
   const bool full = totalGem >= max;
   G::LastGemsPiggyBank = totalGem;
 

@@ -86,7 +86,7 @@ void UIPiggyBankHandler::UpdatePiggy() {
   rayObject->setActive(gems >= min);
   tickTarget2->setActive(gems >= max);
   theme::setTone(*buyButton, gems >= min ? theme::Tone::Green : theme::Tone::Grey);
-  theme::labelOf(*buyButton).setText(payments::priceLabel(piggyProduct(G::PiggyActiveIndex).priceInCents));
+  theme::labelOf(*buyButton).setText(payment_service::priceLabel(piggyProduct(G::PiggyActiveIndex).priceInCents));
   progressSlider->maxValue = static_cast<float>(max);
   progressSlider->setValue(static_cast<float>(gems));
   gemIndicatorMark->anchor({progressSlider->normalizedValue(), 0.5});

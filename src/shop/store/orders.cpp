@@ -4,7 +4,6 @@
 #include "analytics/events_helper.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
-#include "engine/io/store.h"
 #include "engine/io/web.h"
 #include "platform/payments.h"
 #include "shop/ads/mobile_ad_handler.h"
@@ -24,13 +23,17 @@ void gain(const StoredInt& balance, int amount, ESourceItemType item, const char
 }
 
 // The purchase events read these.
-void noteReceipt(const payments::Receipt& receipt) {
-  /*RECEIPT*/
+void noteReceipt(const payment_service::Receipt& receipt) {
+  GameConstants::PackPurchaseId = receipt.transactionId;
+  GameConstants::PackPrice = receipt.referencePrice;
+  GameConstants::PackPriceOrignal = receipt.storePrice;
+  GameConstants::PackCurrencyCode = receipt.currencyCode;
+  GameConstants::PackFailureReason = receipt.failureReason;
 }
 
 }  // namespace
 
-bool canPlaceOrder() { return web().reachable() && payments::available(); }
+bool canPlaceOrder() { return web().reachable() && payment_service::available(); }
 
 void holdAdvertsForOrder(bool hold) {
   if (MobileAdHandler::instance) MobileAdHandler::instance->ForcePauseInterstitialIAP = hold;
@@ -40,7 +43,7 @@ void placeOrder(const Product& product, std::function<void(bool)> settle, Callba
   holdAdvertsForOrder(true);
   std::string title = DontDestroy::Translate(product.term);
   if (product.gems > 0 && product.boosters == 0) title += fmt::format(" × {}", product.gems);
-  payments::purchase({product.id, title, product.priceInCents}, {&till, [=](const payments::Receipt& receipt) {
+  payment_service::purchase({product.id, title, product.priceInCents}, {&till, [=](const payment_service::Receipt& receipt) {
                        noteReceipt(receipt);
                        holdAdvertsForOrder(false);
                        settle(receipt.paid);

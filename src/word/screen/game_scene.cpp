@@ -119,6 +119,7 @@ void buildShopPanels(Node& root, WordGui& gui) {
   buildPiggyBankMatch3UI(root);
   buildPiggyBankPanel(root);
   buildOfferwall(root);
+  root.add<MatchThreeOfferwallCheck>();
   gui.piggyUI = root.getInChildren<PiggyBankMatch3UI>();
   gui.piggyBankHandler = root.getInChildren<UIPiggyBankHandler>();
   gui.UIOfferwall = root.getInChildren<UIOfferwall>();

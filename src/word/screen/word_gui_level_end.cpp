@@ -130,7 +130,7 @@ Routine WordGui::DelayPiggyBank() {
   ShowEndImpression("piggy.anim.panel");
   GameConstants::GemsPiggyBank += kPiggyGemsPerWin + countOf(wordnick->word) + countOf(extraWords);
   PiggyBankManager& piggy = *PiggyBankManager::Instance;
-  if (!piggy.ShowPiggyPanelOnceThreshold() && GameConstants::GemsPiggyBank >= GameConstants::PiggyMinValue())
+  if (!piggy.ShowPiggyPanelOnceThreshold && GameConstants::GemsPiggyBank >= GameConstants::PiggyMinValue())
     piggy.ShowPiggyPanelOnce = true;
   HidePlayScreen();
   piggyUI->setActive(true);

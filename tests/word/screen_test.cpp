@@ -186,7 +186,9 @@ TEST_F(WordScreenTest, TheDictionaryCachesCardsAndOutlivesAnOutage) {
 
 TEST_F(WordScreenTest, TheHostDefinesPluralsAndVerbForms) {
   launch();
-  const auto define = [](const char* word) { return definitionsText(web().getBlocking(definitionsAddress(word)).body); };
+  const auto define = [](const char* word) {
+    return definitionsText(web().getBlocking(definitionsAddress(word)).body);
+  };
   EXPECT_THAT(define("LILIES"), HasSubstr("genus Lilium"));
   EXPECT_THAT(define("GEESE"), HasSubstr("web-footed"));
   EXPECT_THAT(define("BAKED"), HasSubstr("(verb)"));
@@ -221,7 +223,8 @@ TEST_F(WordScreenTest, TheVideoRewardClimbsItsLadderAndStartsAgainEachDay) {
     const int gems = GameConstants::Gems;
     gui().OnWatchAdSucessful();  // a video that this screen did not ask for
     game.press("Video Gems");
-    gui().OnWatchAdSucessful();
+    game.press("Close advert");
+    game.wait(1);
     EXPECT_FALSE(gui().largeButtonRewardGemsRectElement->activeSelf());
     return GameConstants::Gems - gems;
   };

@@ -1,0 +1,92 @@
+#include "analytics/config/firebase_remote_config_handler.h"
+#include "engine/media/audio.h"
+#include "shop/shop_test.h"
+
+namespace tessara {
+
+using AB = FirebaseRemoteConfigHandler;
+
+TEST_F(ShopTest, OnlyAVideoWatchedToItsEndPays) {
+  enterRoom();
+  const Holdings before = holdings();
+  openFreeGems();
+  game.press("Watch");
+  game.waitForButton("Skip advert");
+  EXPECT_EQ(audio().musicVolume(), 0);
+  game.press("Skip advert");
+  game.wait(2);
+  game.next("advert", "fail");
+  game.press("Watch");
+  game.wait(2);
+  EXPECT_EQ(holdings(), before);
+  EXPECT_EQ(audio().musicVolume(), 1);
+
+  game.press("Watch");
+  sitThroughAdvert();
+  EXPECT_EQ(holdings(), before.plus(AB::ABOfferwallAdsRewardGem()));
+}
+
+TEST_F(ShopTest, FreeGemsRestAfterEachVideoAndForLongerAfterTheLast) {
+  enterRoom();
+  openFreeGems();
+  for (int video = 1; video <= AB::ABOfferwallAdsLimit(); ++video) {
+    game.press("Watch");
+    sitThroughAdvert();
+    game.press("OK");
+    game.wait(0.5);
+    EXPECT_FALSE(game.hasButton("Watch"));
+    game.wait(AB::ABWatchAdMinutesButtferTime());
+  }
+  EXPECT_FALSE(game.hasButton("Watch"));
+  game.background(60.0 * AB::ABWatchAdOverallHourButtferTime());
+  game.waitForButton("Watch", 2);
+}
+
+TEST_F(ShopTest, WithoutANetworkOrConsentAVideoGivesWayToANotice) {
+  game.next("consent", "required");
+  game.launch();
+  game.press("Decide later");
+  game.wait(3);
+  game.open("Story3");
+  game.wait(1.5);
+  openFreeGems();
+  for (const bool online : {true, false}) {
+    game.network(online);
+    game.press("Watch");
+    EXPECT_FALSE(advertShows());
+    game.press("OK");
+  }
+}
+
+TEST_F(ShopTest, InterstitialsKeepTheirDistanceAndStopAfterAPurchase) {
+  const auto shownAfter = [&](double seconds) {
+    game.wait(seconds);
+    MobileAdHandler::instance->ShowInterstitialOperation();
+    const bool shown = advertShows();
+    if (shown) sitThroughAdvert();
+    return shown;
+  };
+  enterRoom();
+  EXPECT_TRUE(shownAfter(185));
+  EXPECT_FALSE(shownAfter(20));
+  EXPECT_TRUE(shownAfter(185));
+  game.set("NoAdsPurchased", 1);
+  EXPECT_FALSE(shownAfter(185));
+}
+
+TEST_F(ShopTest, ComingBackFromAPaymentOrAVideoBringsNoAdvert) {
+  enterRoom();
+  game.set("AdMobOpenAdActive", 1);
+  MobileAdHandler::instance->RequestGameOpenInterstitial();
+  overlay("Store");
+  game.press("Buy100Gems");
+  game.wait(120);
+  game.press("Cancel purchase");
+  EXPECT_FALSE(advertShows());
+  game.background(600);
+  ASSERT_TRUE(advertShows());
+  sitThroughAdvert();
+  EXPECT_FALSE(advertShows());
+}
+
+}  // namespace tessara

@@ -1,6 +1,9 @@
 #include "app/intro_scene.h"
 
 #include "analytics/analytics_scene.h"
+#include "cloud/leaderboard/leaderboard_manager.h"
+#include "cloud/reminders/kivo_notification_handler.h"
+#include "content/content_scene.h"
 #include "core/audio/audio_manager.h"
 #include "core/developer/update_manager.h"
 #include "core/hub/dont_destroy.h"
@@ -13,7 +16,6 @@
 #include "shop/shop_scenes.h"
 #include "word/levels/levels_scene.h"
 #include "word/lives/energy_manager.h"
-#include "content/content_scene.h"
 
 namespace tessara {
 
@@ -28,6 +30,8 @@ void buildIntroScene(Node& root) {
   buildAnalyticsRoots(root);
   buildUpdateManager(root);
   buildEnergyManager(root);
+  root.addChild("NotificationHandler").add<KivoNotificationHandler>();
+  root.addChild("Leaderboard").add<LeaderboardManager>();
   buildLevelCatalogue(root);
   buildContentRoots(root);
   buildRoomRewardManagers(root);

@@ -2,16 +2,22 @@
 
 #include "app/gallery_scene.h"
 #include "app/intro_scene.h"
+#include "cloud/cross_promotion/more_games_panels.h"
+#include "cloud/rate_us/rate_your_app.h"
+#include "content/content_scene.h"
 #include "core/developer/score_calculator.h"
 #include "core/hub/hub_scenes.h"
+#include "core/language/language_pickers.h"
 #include "core/legacy/chapters.h"
 #include "core/legacy/main_menu.h"
 #include "core/legacy/settingss.h"
-#include "rooms/legacy/level_select.h"
+#include "core/menu/menu_manager.h"
+#include "core/settings/ui_settings_handler.h"
 #include "engine/scene/scenes.h"
 #include "rewards/achievements/achievement_screen_obj.h"
 #include "rewards/quests/quest_scene.h"
 #include "rewards/timed/timer_base_reward_handler.h"
+#include "rooms/legacy/level_select.h"
 #include "rooms/room/room_scene.h"
 #include "rooms/screen/hud_scene.h"
 #include "shop/shop_scenes.h"
@@ -19,10 +25,6 @@
 #include "word/legacy/older_game_scene.h"
 #include "word/levels/levels_scene.h"
 #include "word/screen/game_scene.h"
-#include "content/content_scene.h"
-#include "core/language/language_pickers.h"
-#include "core/menu/menu_manager.h"
-#include "core/settings/ui_settings_handler.h"
 
 namespace tessara {
 
@@ -36,6 +38,8 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fixed["Menu"] = buildMenuScene;
   table.fixed["Settings"] = buildSettingsScene;
   table.fixed["Language"] = buildLanguageScene;
+  table.fixed["MoreGames"] = buildMoreGamesScene;
+  table.fixed["RateApp"] = buildRateAppScene;
   table.fixed["Game"] = buildGameScene;
   table.fixed["LevelBundle"] = buildLevelBundleScene;
   table.fixed["TimerReward"] = buildTimerRewardScene;

@@ -40,9 +40,9 @@ struct Settings {
   std::string olderStoreLink;
   std::string olderShareLink;
   std::string rateLink;
-  std::string otherGameLink1;
-  std::string otherGameLink2;
-  std::string otherGameLink3;
+  std::string otherGameLink1 = "store://petalwick-garden";
+  std::string otherGameLink2 = "store://lanternby-cove";
+  std::string otherGameLink3 = "store://crumbleword-cafe";
 
   // Advertising.
   std::string interstitialUnitID = "interstitial";

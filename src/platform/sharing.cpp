@@ -24,11 +24,13 @@ std::optional<fs::path> saveNumbered(const fs::path& folder, const std::string& 
 }  // namespace
 
 void openShareSheet(const Share& share) {
-  outside().record("social", {{"call", "share"}, {"chooser", share.chooserTitle}, {"subject", share.subject}, {"text", share.text}});
+  outside().record(
+      "social", {{"call", "share"}, {"chooser", share.chooserTitle}, {"subject", share.subject}, {"text", share.text}});
   const auto saved =
       share.png.empty() ? std::nullopt : saveNumbered(outside().servicesFolder / "shared", "picture{0}.png", share.png);
-  Sheet& sheet = Sheet::show({"icons/phone", "platform/shareTitle", saved ? "platform/sharePicture" : "platform/shareText",
-                              saved ? share.text + "\n" + saved->string() : share.text});
+  Sheet& sheet =
+      Sheet::show({"icons/phone", "platform/shareTitle", saved ? "platform/sharePicture" : "platform/shareText",
+                   saved ? share.text + "\n" + saved->string() : share.text});
   sheet.detail().fontSize = 30;
   sheet.addDismissal("Close share", "common/close");
 }
@@ -41,7 +43,7 @@ bool saveToGallery(const std::string& png, const std::string& album, const std::
 void openLink(const std::string& address) {
   outside().record("links", {{"address", address}});
   const bool onTheWeb = address.starts_with("https://") || address.starts_with("http://");
-  if (!address.empty() && !onTheWeb) return;
+  if (!address.empty() && !onTheWeb && !address.starts_with("store://")) return;
   if (onTheWeb && (outside().simulated || SDL_OpenURL(address.c_str()) == 0)) {
     engine().suspend();
     return engine().resume();

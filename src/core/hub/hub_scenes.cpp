@@ -88,12 +88,14 @@ DontDestroy& buildHub(Node& root) {
   Node& node = root.addFill("DDHandler");
   DontDestroy& hub = node.add<DontDestroy>();
   const std::string& type = settings().buildType;
-  hub.GameBuildType = type == "Prod" ? EGameBuildType::Prod : type == "Test" ? EGameBuildType::Test : EGameBuildType::Staging;
+  hub.GameBuildType = type == "Prod"   ? EGameBuildType::Prod
+                      : type == "Test" ? EGameBuildType::Test
+                                       : EGameBuildType::Staging;
   hub.otherBuildInfo = settings().appVersion;
   node.add<GameConstants>();
   node.add<AnalyticsHandler>();
   hub.firebaseRemoteConfigHandler = node.add<FirebaseRemoteConfigHandler>();
-  hub.kivoCloudStorage = buildCloudStorage(node);
+  hub.kivoCloudStorage = node.add<KivoCloudStorage>();
   buildOverlays(hub);
   buildNotice(hub);
   buildDeveloperCorner(hub);

@@ -1,6 +1,6 @@
 #include "core/legacy/ui_story_settings_handler.h"
 
-#include "cloud/cross_promotion/ui_story_more_games_handler.h"
+#include "cloud/cross_promotion/more_games_panels.h"
 #include "cloud/leaderboard/leaderboard_manager.h"
 #include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"

@@ -1,6 +1,6 @@
 #include "rooms/hud/ui_story_canvas_handler.h"
 
-#include "cloud/cross_promotion/ui_story_more_games_handler.h"
+#include "cloud/cross_promotion/more_games_panels.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/language/language_pickers.h"
 #include "core/legacy/ui_story_settings_handler.h"

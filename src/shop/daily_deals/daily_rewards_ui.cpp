@@ -1,6 +1,7 @@
 #include "shop/daily_deals/daily_rewards_ui.h"
 
 #include "analytics/events_helper.h"
+#include "cloud/reminders/reminder.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
 #include "core/state/rewards.h"
@@ -29,10 +30,10 @@ const char* hookName(ERewardType kind) {
 // It shares its id with the seven-day reminder: the one scheduled last stands.
 void scheduleRefreshReminder() {
   const std::string title = DontDestroy::Translate("energyNotificationTitle");
-  notification_service::registerChannel({"channel_id", "Default Channel", "Generic notifications", 4});
-  notification_service::schedule(25, "channel_id",
-                          {title.empty() ? "Tessara Revival" : title, DontDestroy::Translate(fmt::format("dailyDealsNotification{}", rng().range(1, 4))),
-                           deviceClock().localNow() + manager().timeToRefreshRewards()});
+  notification_service::schedule(25, registerReminderChannel(),
+                                 {title.empty() ? "Tessara Revival" : title,
+                                  DontDestroy::Translate(fmt::format("dailyDealsNotification{}", rng().range(1, 4))),
+                                  deviceClock().localNow() + manager().timeToRefreshRewards()});
 }
 
 }  // namespace
@@ -64,9 +65,12 @@ void DailyRewardsUI::Grant(int slot) {
   float delay = 0;
   for (const DailyGain& gain : gains) {
     creditReward(gain.kind, gain.amount);
-    EventsHelper::LogResourcesEventSource(hookName(gain.kind), gain.amount, EventsHelper::AllRewardSources::DAILY_DEALS);
+    EventsHelper::LogResourcesEventSource(hookName(gain.kind), gain.amount,
+                                          EventsHelper::AllRewardSources::DAILY_DEALS);
     // What is bought does not count as earned.
-    if (slot != 1) QuestManager::AddProgressForTask(gain.kind == ERewardType::Gems ? Quest::EARN_GEMS : Quest::EARN_MAGIC_BOOSTERS, gain.amount);
+    if (slot != 1)
+      QuestManager::AddProgressForTask(gain.kind == ERewardType::Gems ? Quest::EARN_GEMS : Quest::EARN_MAGIC_BOOSTERS,
+                                       gain.amount);
     if (overRoom()) flyIn(gain.kind, std::min(gain.amount, 5), std::exchange(delay, delay + 0.5f));
   }
   manager().ClaimReward(slot);

@@ -1,4 +1,5 @@
 #include "cloud/cross_promotion/end_more_games.h"
+#include "cloud/cross_promotion/levels_complete_more_games.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/prelude.h"
 #include "rooms/tutorial/ui_win.h"
@@ -157,12 +158,16 @@ void buildPurchaseNotices(Node& parent, WordGui& gui) {
 }
 
 void buildAllLevelsComplete(Node& parent, WordGui& gui) {
-  const theme::Dialog done = theme::dialog(parent, "All Levels", "word/allDoneTitle", {1000, 780}, theme::Closable::No);
+  const theme::Dialog done = theme::dialog(parent, "All Levels", "word/allDoneTitle", {1200, 900}, theme::Closable::No);
   gui.allLevelsComplete = done.root.hide();
-  theme::rays(done.panel, {0, 150}, 380, theme::kGold.withAlpha(0.6f));
-  theme::icon(done.panel, "icons/trophy", {0, 150}, 240);
-  theme::label(done.panel, "Message", "word/allDoneMessage", {0, -75}, {840, 160}, 42, Style::Body);
-  roomButton(done.panel, gui, {0, -255}, Tone::Green);
+  theme::rays(done.panel, {-400, 230}, 300, theme::kGold.withAlpha(0.6f));
+  theme::icon(done.panel, "icons/trophy", {-400, 230}, 200);
+  theme::label(done.panel, "Message", "word/allDoneMessage", {120, 230}, {780, 190}, 42, Style::Body);
+  LevelsCompleteMoreGames& games =
+      buildLevelsCompleteMoreGames(theme::inset(done.panel, "Shelf", {0, -65}, {1040, 330}), {});
+  roomButton(done.panel, gui, {0, -325}, Tone::Green)
+      .require<Button>()
+      .onClick.add(games, &LevelsCompleteMoreGames::Exit);
 }
 
 }  // namespace

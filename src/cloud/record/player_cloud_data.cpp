@@ -1,0 +1,44 @@
+#include "cloud/record/player_cloud_data.h"
+
+#include "cloud/record/record_table.h"
+#include "core/state/game_constants.h"
+
+namespace tessara {
+namespace {
+
+// Lists that are read alongside another, and so take its length.
+constexpr std::pair<const char*, const char*> kPairedLists[] = {
+    {"option", "unlocked"}, {"eligible", "unlocked"}, {"dailyRewardCount", "dailyRewardType"}};
+
+}  // namespace
+
+PlayerCloudData PlayerCloudData::Capture() {
+  PlayerCloudData record;
+  record.values = captureFields(recordTable());
+  return record;
+}
+
+std::optional<PlayerCloudData> PlayerCloudData::FromJson(const Json& root) {
+  if (!member(root, "level").is_number() || !member(root, "gc_37").is_number()) return std::nullopt;
+  PlayerCloudData record;
+  Json& values = record.values = readFields(recordTable(), root);
+  for (const auto& [list, leader] : kPairedLists)
+    values[list].get_ref<Json::array_t&>().resize(values[leader].size(), 0);
+  if (values["NoAdsPurchased"] == 1) values["PayerUserType"] = 1;
+  return record;
+}
+
+void PlayerCloudData::Restore() const {
+  restoreFields(recordTable(), values);
+  // The found words of a level in progress do not travel, and this device's belong to another level.
+  GameConstants::MiddleOfGame = 0;
+  GameConstants::middleOfTheGameBool = false;
+}
+
+int PlayerCloudData::ServerPanelStoryCount() const {
+  const int highest = intOf(values, "lastRoomComplete");
+  // The onboarding finishes room 2 before room 1.
+  return highest == 2 && intOf(values, "v_271_s1_2") == 0 ? 1 : highest;
+}
+
+}  // namespace tessara

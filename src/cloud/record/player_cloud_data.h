@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/json.h"
+
+namespace tessara {
+
+// The player's whole state as it travels to and from the cloud: one value for each key of recordTable().
+class PlayerCloudData {
+ public:
+  static PlayerCloudData Capture();
+  // None for anything but a record, so that a damaged object is never taken for a player with nothing.
+  static std::optional<PlayerCloudData> FromJson(const Json& root);
+
+  const Json& ToJson() const { return values; }
+  // Replaces the stored state within this frame, and so in one commit.
+  void Restore() const;
+
+  // What the device-versus-cloud panel shows.
+  int ServerPanelLevelCount() const { return intOf(values, "level"); }
+  int ServerPanelCoinCount() const { return intOf(values, "coins"); }
+  int ServerPanelGemCount() const { return intOf(values, "gems"); }
+  int ServerPanelStoryCount() const;
+
+ private:
+  Json values;
+};
+
+}  // namespace tessara

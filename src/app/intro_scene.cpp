@@ -12,6 +12,7 @@
 #include "core/state/kivo_player_prefs.h"
 #include "rewards/quests/quest_scene.h"
 #include "rewards/timed/timer_base_reward_handler.h"
+#include "rewards/welcome_back/return_users_gift.h"
 #include "rooms/reward_tables/room_rewards_manager.h"
 #include "shop/shop_scenes.h"
 #include "word/levels/levels_scene.h"
@@ -37,6 +38,7 @@ void buildIntroScene(Node& root) {
   buildRoomRewardManagers(root);
   buildTimerBaseRewardHandler(root);
   buildQuestManager(root);
+  buildReturnUsersGift(root);
 }
 
 }  // namespace tessara

@@ -258,7 +258,7 @@ UIStoryHUDHandler& buildStoryHUD(Node& parent, UIManager& screen) {
   buildBlueprintGuide(root, hud);
   buildExitPopup(root, hud);
   buildPiggyTutorial(root, hud);
-  hud.dailyBonusElement = buildDailyBonusElement(root);
+  hud.dailyBonusElement = buildDailyBonusElement(parent);
   hud.noTouchOverlay = root.addFill("No Touch").hide();
   hud.noTouchOverlay->add<Blocker>();
   return hud;

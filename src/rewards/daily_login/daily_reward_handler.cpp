@@ -46,10 +46,14 @@ int pick(const StoredInt& last, const StoredFlag& collected, int bound, int list
 
 const char* analyticsName(ERewardType kind) {
   switch (kind) {
-    case ERewardType::Shuffle: return "shuffle";
-    case ERewardType::Bulb: return "bulb";
-    case ERewardType::Glass: return "rocket";
-    default: return "gems";
+    case ERewardType::Shuffle:
+      return "shuffle";
+    case ERewardType::Bulb:
+      return "bulb";
+    case ERewardType::Glass:
+      return "rocket";
+    default:
+      return "gems";
   }
 }
 
@@ -175,7 +179,7 @@ void DailyRewardHandler::StoreNextDueDate() const {
   const bool dueAtEveryCheck = DontDestroy::instance && DontDestroy::instance->EventTestMode;
   DateTimeHandler::SetDateTimeData("dailyBonus", currentDateTimeAll->date().addDays(dueAtEveryCheck ? -1 : 1));
   DateTimeHandler::SetDateTimeData("dailyBonusNotification", currentDateTimeAll->addHours(24));
-  if (auto& reminders = KivoNotificationHandler::Instance) reminders->UpdateDailyBonusKeyValue();
+  KivoNotificationHandler::UpdateDailyBonusKeyValue();
 }
 
 void DailyRewardHandler::OnClickClaimSpecialButton() {

@@ -6,6 +6,7 @@
 #include "core/legacy/ui_story_settings_handler.h"
 #include "core/state/game_constants.h"
 #include "rooms/hud/ui_story_hud_handler.h"
+#include "rooms/screen/ui_manager.h"
 #include "rooms/screen/ui_story_selection_handler.h"
 #include "rooms/tutorial/ui_tutorial_handler.h"
 #include "shop/free_gems/ui_offerwall.h"
@@ -34,6 +35,11 @@ void buildLentPanels(Node& parent, UIStoryCanvasHandler& canvas) {
   canvas.particleHandler = buildParticleHandler(
       parent,
       {hud.named("Coins").named("Icon"), hud.named("Gems").named("Icon"), play, play, play, hud.named("Quests")});
+  // The counters catch up when the icons have landed.
+  const UIParticleHandler& flyIns = *canvas.particleHandler;
+  for (const auto& group :
+       {flyIns.elements.at(ERewardType::Coins), flyIns.elements.at(ERewardType::Gems), flyIns.gemsParticle2Element})
+    group->callbackEvents.add(canvas.node().require<UIManager>(), &UIManager::UpdateCoinsBalance);
 }
 
 }  // namespace tessara

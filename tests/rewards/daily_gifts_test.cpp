@@ -1,0 +1,228 @@
+#include "core/state/game_constants.h"
+#include "core/time/date_time_handler.h"
+#include "engine/prelude.h"
+#include "rewards/daily_login/daily_reward_handler.h"
+#include "rewards/welcome_back/return_users_gift.h"
+#include "rooms/room/game_manager.h"
+#include "rooms/screen/ui_manager.h"
+#include "support/game_test.h"
+
+namespace tessara {
+namespace {
+
+constexpr double kHour = 3600, kDay = 24 * kHour;
+
+// The launch is at 23:00 local time, 10:00 UTC.
+class GiftsTest : public testing::Test {
+ protected:
+  GiftsTest() {
+    for (const char* key : {"Level", "OriginalLevel"}) game.set(key, 14);
+    for (const char* done : {"TutorialComplete", "TutorialPlayMatch3Complete", "TutorialBluePrintComplete",
+                             "AskedPermission", "NoAdsPurchased"})
+      game.set(done, 1);
+    game.set("NextPiggyBankStartLevel", 1000);
+    game.set("currentStoryRoom", std::string("Story3"));
+  }
+  void launchIntoRoom() {
+    game.launch();
+    game.wait(2);
+    visitRoom();
+  }
+  void visitRoom() {
+    game.open("Story3");
+    game.wait(1);
+  }
+  void comeBackAfter(double seconds) {
+    game.kill();
+    game.background(seconds);
+    launchIntoRoom();
+  }
+  void watchVideo() {
+    game.press("Double");
+    game.press("Close advert");
+    game.wait(1);
+    EXPECT_FALSE(game.hasButton("Double"));
+  }
+  void claim() {
+    game.press("Claim");
+    game.wait(1.2);
+  }
+  // Gems and boosters together.
+  static int wealth() {
+    return GameConstants::Gems + GameConstants::shuffle + GameConstants::bulb + GameConstants::glass;
+  }
+  // The sum of the "x2" texts on the screen.
+  static int amountsShown() {
+    int sum = 0;
+    for (const Text* text : scenes().findAll<Text>())
+      if (text->node().name == "Amount" && text->text().starts_with('x') && text->node().alphaInHierarchy() > 0)
+        sum += std::stoi(text->text().substr(1));
+    return sum;
+  }
+  void claimWhatIsShown() {
+    game.waitForButton("Claim");
+    const int shown = amountsShown(), before = wealth();
+    expectCleanScreen();
+    claim();
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(wealth() - before, shown);
+  }
+  static void expectCleanScreen() { EXPECT_THAT(screenProblems(), testing::IsEmpty()); }
+
+  Driver game{{}, *DateTime::of(2030, 1, 1, 10), TimeSpan::fromHours(13)};
+};
+
+using DailyLoginTest = GiftsTest;
+
+TEST_F(DailyLoginTest, AMonthRunsThroughBothCycles) {
+  launchIntoRoom();
+  int lastPick = 0;
+  for (int collected = 0; collected < 31; ++collected) {
+    SCOPED_TRACE(collected);
+    if (collected == 7 || collected == 14 || collected == 21 || collected == 29) claimWhatIsShown();
+    game.press(fmt::format("Day {}", collected % 7 + 1));
+    claimWhatIsShown();
+    if (collected % 7 < 6) EXPECT_NE(GameConstants::DailyBonusRandom1.get(), lastPick);
+    lastPick = GameConstants::DailyBonusRandom1;
+    game.background(collected == 3 ? 10 * kDay : kDay);  // missed days reset nothing
+    visitRoom();
+  }
+  EXPECT_EQ(game.getInt("dailyLoginStreak"), 31);
+  EXPECT_EQ(game.getInt("dailyLoginCollectedCount"), 2);
+  EXPECT_EQ(game.getInt("dailyloginbonus_day30"), 1);
+}
+
+TEST_F(DailyLoginTest, TheNextGiftIsDueAtLocalMidnightAndNeedsTheWebTime) {
+  launchIntoRoom();
+  game.press("Day 1");
+  claim();
+  comeBackAfter(kHour / 2);
+  EXPECT_TRUE(UIManager::instance->dailyLoginDone);
+  EXPECT_FALSE(game.hasButton("Day 2"));
+
+  game.network(false);
+  comeBackAfter(kHour / 2);
+  EXPECT_TRUE(UIManager::instance->dailyLoginDone);
+  EXPECT_TRUE(ReturnUsersGift::returningUsersGiftDone);
+  game.network(true);
+  visitRoom();
+  game.waitForButton("Day 2");
+}
+
+TEST_F(DailyLoginTest, AKillNeitherRerollsAGiftNorRepeatsAMilestone) {
+  game.set("dailyLoginCollectedCount", 7);  // as after a cloud restore on a new device
+  launchIntoRoom();
+  claimWhatIsShown();
+  game.press("Day 1");
+  game.waitForButton("Claim");
+  const int pick = game.getInt("DailyBonusRandom1"), before = wealth();
+  comeBackAfter(60);
+  game.press("Day 1", 1);
+  game.waitForButton("Claim");
+  EXPECT_EQ(game.getInt("DailyBonusRandom1"), pick);
+  EXPECT_EQ(wealth(), before);
+}
+
+TEST_F(DailyLoginTest, EachVideoDoublesOnlyItsOwnGift) {
+  game.set("dailyLoginCollectedCount", 7);
+  game.set("DailyBonusCount", 6);
+  launchIntoRoom();
+  for (const bool milestone : {true, false}) {
+    if (!milestone) game.press("Day 7");
+    game.waitForButton("Double");
+    const int single = amountsShown();
+    watchVideo();
+    EXPECT_EQ(amountsShown(), 2 * single);
+    claimWhatIsShown();
+  }
+  game.wait(8);
+  EXPECT_EQ(UIManager::instance->gemsValueText->text(), std::to_string(GameConstants::Gems));
+}
+
+TEST_F(DailyLoginTest, AMilestonesDetailsToggle) {
+  launchIntoRoom();
+  for (const bool open : {true, false, true}) {
+    game.press("Milestone 3");
+    game.wait(0.5);
+    EXPECT_EQ(game.hasText("Claim in 21 Day(s)!"), open);
+  }
+  game.tapAt({5, 5});
+  game.wait(0.5);
+  EXPECT_FALSE(game.hasText("Claim in"));
+}
+
+TEST_F(DailyLoginTest, TheNotificationQuestionHoldsTheRoomUntilItIsSettled) {
+  game.set("AskedPermission", 0);
+  launchIntoRoom();
+  game.press("Day 1");
+  claim();
+  game.press("Yes");
+  game.press("Deny");
+  game.wait(1);
+  EXPECT_FALSE(UIManager::instance->dailyLoginDone);
+  game.press("No");
+  game.waitForButton("Play");
+  EXPECT_TRUE(UIManager::instance->dailyLoginDone);
+  EXPECT_EQ(game.getInt("AskedPermission"), 1);
+}
+
+class WelcomeBackTest : public GiftsTest {
+ protected:
+  WelcomeBackTest() {
+    game.set("dailyBonusdateTime.Year", 2040);
+    launchIntoRoom();
+  }
+};
+
+TEST_F(WelcomeBackTest, TheGiftGrowsWithTheAbsence) {
+  comeBackAfter(7 * kDay - kHour);
+  EXPECT_TRUE(ReturnUsersGift::returningUsersGiftDone);
+  EXPECT_FALSE(game.hasButton("Claim"));
+
+  for (const auto& [days, gems] : {std::pair{7, 30}, {14, 60}}) {
+    comeBackAfter(days * kDay);
+    comeBackAfter(60);  // unclaimed, it is offered again
+    game.wait(3);
+    EXPECT_FALSE(ReturnUsersGift::returningUsersGiftDone);
+    const int before = GameConstants::Gems;
+    claimWhatIsShown();
+    EXPECT_EQ(GameConstants::Gems - before, gems);
+    EXPECT_TRUE(ReturnUsersGift::returningUsersGiftDone);
+  }
+  EXPECT_EQ(DateTimeHandler::GetDateTimeData("returnUserFourteen"),
+            DateTimeHandler::GetDateTimeData("returnUser").addDays(14));
+}
+
+TEST_F(WelcomeBackTest, AVideoDoublesTilesThatAreStillToCome) {
+  comeBackAfter(8 * kDay);
+  watchVideo();
+  game.wait(3);
+  EXPECT_TRUE(game.hasText("x60"));
+  claimWhatIsShown();
+}
+
+TEST_F(WelcomeBackTest, AClaimDuringTheBuildUpBringsTheHudBack) {
+  comeBackAfter(14 * kDay);
+  game.tap("Claim");
+  game.wait(4);
+  EXPECT_TRUE(UIManager::instance->playButton->activeInHierarchy()) << game.describeScreen();
+}
+
+TEST_F(WelcomeBackTest, APendingRoomRewardPutsItOffToTheNextVisit) {
+  game.kill();
+  game.background(8 * kDay);
+  game.launch();
+  game.wait(2);
+  game.open("Story3");
+  game.waitUntil([] { return UIManager::instance && scenes().find<DailyRewardHandler>(); }, "the login check");
+  GameManager::instance->RewardAvailable = 1;
+  game.wait(1);
+  GameManager::instance->RewardAvailable = 0;
+  game.wait(1);
+  EXPECT_FALSE(game.hasText("Welcome Back!"));
+  visitRoom();
+  EXPECT_TRUE(game.hasText("Welcome Back!"));
+}
+
+}  // namespace
+}  // namespace tessara

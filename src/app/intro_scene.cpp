@@ -10,6 +10,7 @@
 #include "core/hub/hub_scenes.h"
 #include "core/hub/scene_flow.h"
 #include "core/state/kivo_player_prefs.h"
+#include "rewards/events/dynamic_events.h"
 #include "rewards/quests/quest_scene.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rewards/welcome_back/return_users_gift.h"
@@ -39,6 +40,7 @@ void buildIntroScene(Node& root) {
   buildTimerBaseRewardHandler(root);
   buildQuestManager(root);
   buildReturnUsersGift(root);
+  buildEventServices(root);
 }
 
 }  // namespace tessara

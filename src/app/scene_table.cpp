@@ -15,6 +15,8 @@
 #include "core/settings/ui_settings_handler.h"
 #include "engine/scene/scenes.h"
 #include "rewards/achievements/achievement_screen_obj.h"
+#include "rewards/events/event_select_button.h"
+#include "rewards/events/ui.h"
 #include "rewards/quests/quest_scene.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/legacy/level_select.h"
@@ -47,6 +49,8 @@ SceneTable makeSceneTable(bool testBuild) {
   table.fromData = roomSceneBuilder;
   table.fixed["Quests"] = buildQuestsScene;
   table.fixed["QuestUnlocked"] = buildQuestUnlockedScene;
+  table.fixed["EventsUI"] = buildLiveEventScene;
+  table.fixed["Events"] = buildEventsScene;
   table.fixed["Achievements"] = buildAchievementsScene;
   table.fixed["OlderMenu"] = buildOlderMenuScene;
   table.fixed["OlderSettings"] = buildOlderSettingsScene;

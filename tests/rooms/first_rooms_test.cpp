@@ -172,6 +172,7 @@ TEST_F(ScriptedRoomTest, TheEventRoomHoldsItsBundleAndMarksTheBedOnlyOnceItIsBou
   game.waitForScene("Event01");
   bundle.reset();
   game.press("Continue");
+  game.press("Close");  // the checkpoints
   expectCleanScreen();
 
   buy("Event Bed");

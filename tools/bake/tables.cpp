@@ -21,6 +21,7 @@ void copyChecked(Oven& oven, const Path& from, const Path& to) {
 void addTables(Oven& oven) {
   copyChecked(oven, oven.assets() / "tables", oven.game() / "tables");
   copyChecked(oven, oven.assets() / "host", oven.host());
+  copyChecked(oven, oven.assets() / "host/events", oven.game() / "events");  // the built-in copy
 }
 
 }  // namespace tessara::bake

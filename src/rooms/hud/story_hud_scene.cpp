@@ -1,11 +1,11 @@
-#include "core/effects/ui_tweens.h"
 #include "core/adapters/small_widgets.h"
+#include "core/effects/ui_tweens.h"
 #include "core/legacy/ui_story_settings_handler.h"
-#include "rooms/hud/ui_story_canvas_handler.h"
 #include "engine/prelude.h"
 #include "rewards/daily_login/daily_reward_handler.h"
 #include "rewards/events/events_dialog.h"
 #include "rewards/quests/quest_button.h"
+#include "rooms/hud/ui_story_canvas_handler.h"
 #include "rooms/hud/ui_story_hud_handler.h"
 #include "rooms/screen/ui_manager.h"
 #include "theme/theme.h"
@@ -254,6 +254,7 @@ UIStoryHUDHandler& buildStoryHUD(Node& parent, UIManager& screen) {
   screen.mainPanel = bottom;
   buildNavigation(bottom, hud, screen);
   buildPlayButton(bottom, hud, screen);
+  addEventMark(*root.getInChildren<EventsDialog>(), *screen.playButton);
 
   buildBlueprintGuide(root, hud);
   buildExitPopup(root, hud);

@@ -1,10 +1,11 @@
 #include "content/asset_bundle_gui.h"
 #include "core/adapters/input_guards.h"
+#include "core/adapters/screen_adapters.h"
 #include "core/effects/snow.h"
 #include "core/effects/ui_tweens.h"
 #include "core/legacy/chapters.h"
-#include "core/adapters/screen_adapters.h"
 #include "engine/prelude.h"
+#include "rewards/events/event_reward_system.h"
 #include "rooms/legacy/level_select.h"
 #include "rooms/legacy/room_entry.h"
 #include "rooms/legacy/snapping_row.h"
@@ -29,7 +30,8 @@ std::vector<StoryCard> roomsOf(int chapter) {
   int turn = 0;
   for (int earlier = 1; earlier < chapter; ++earlier) turn += chapterRoomCount(earlier) - 1;
   std::vector rooms{story(chapter)};
-  while (countOf(rooms) < chapterRoomCount(chapter)) rooms.push_back(story(kLastPlayableChapter + 1 + turn++ % kLaterStories));
+  while (countOf(rooms) < chapterRoomCount(chapter))
+    rooms.push_back(story(kLastPlayableChapter + 1 + turn++ % kLaterStories));
   rooms.push_back(story(chapter + 1));
   return rooms;
 }
@@ -134,6 +136,14 @@ void buildCorners(Node& root, LevelSelect& select) {
   select.downloadAllButton = download.node().anchor(anchor::kTopRight);
 }
 
+void buildEventStats(Node& root, Node& corners, LevelSelect& select) {
+  Button& stats = iconButton(corners, "Event Stats", "icons/trophy", {-250, -100}, Tone::Gold);
+  stats.node().anchor(anchor::kTopRight);
+  addPressBounce(stats);
+  stats.onClick.add(select, &LevelSelect::ShowEventStats);
+  select.eventStats = buildEventRewardSystem(root, WithLevelList::Yes).mainPanel;
+}
+
 }  // namespace
 
 LevelSelect& buildChapterScene(Node& root, int chapter) {
@@ -148,6 +158,7 @@ LevelSelect& buildChapterScene(Node& root, int chapter) {
   Node& corners = root.addFill("Corners");
   corners.add<AdjustRectTransformForSafeArea>().longScreen.extraSafeSize = 40;
   buildCorners(corners, select);
+  if (christmas) buildEventStats(root, corners, select);
   if (!christmas) select.finalStory = buildNextChapterReveal(root, story(chapter + 1));
   Node& fadeIn = root.addFill("Fade In");
   fadeIn.add<Solid>(kNight);

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/prelude.h"
+#include "rewards/events/event_reward_system.h"
 #include "rooms/furniture/furniture_buttons.h"
 #include "rooms/furniture/furniture_look.h"
 #include "rooms/furniture/scene_object.h"
@@ -162,6 +163,7 @@ void buildEventScript(Node& stage, Node& panels, const RoomFile& room, const Fur
     flow.ShowEventStats();
     flow.ShowUI();
   });
+  flow.eventStats = buildEventRewardSystem(panels, WithLevelList::No).mainPanel;
 }
 
 }  // namespace

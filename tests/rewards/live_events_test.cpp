@@ -1,0 +1,257 @@
+#include "core/legacy/main_menu.h"
+#include "core/state/game_constants.h"
+#include "engine/io/bundle.h"
+#include "engine/io/clock.h"
+#include "engine/io/files.h"
+#include "engine/io/resources.h"
+#include "engine/prelude.h"
+#include "rewards/events/dynamic_events.h"
+#include "rewards/events/event_progress.h"
+#include "rewards/events/event_reward_system.h"
+#include "rewards/events/ui.h"
+#include "rewards/welcome_back/return_users_gift.h"
+#include "support/game_test.h"
+#include "word/lives/energy_manager.h"
+#include "word/screen/word_gui.h"
+
+namespace tessara {
+namespace {
+
+using G = GameConstants;
+using enum EventKind;
+
+constexpr double kHour = 3600, kDay = 24 * kHour;
+// Days from the start of the test to a morning in each of the host's events.
+constexpr int kCardsDay = 0, kHeartsDay = 7, kBirthdayDay = 14, kGiftBoxDay = 21;
+
+class LiveEventsTest : public testing::Test {
+ protected:
+  void launchOnDay(double day, int level = 16) {
+    game.set("Level", level);
+    game.set("OriginalLevel", level);
+    game.set("ABDailyLoginStartLevel", 1000);
+    game.set("NextPiggyBankStartLevel", 1000);
+    for (const char* done : {"TutorialComplete", "TutorialPlayMatch3Complete", "TutorialBluePrintComplete",
+                             "ShuffleTutorial", "GlassTutorial", "BulbTutorial", "ExtraWordTutorial"})
+      game.set(done, 1);
+    game.set("currentStoryRoom", std::string("Story3"));
+    game.background(day * kDay);
+    game.launch();
+    enterRoom();
+  }
+  void enterRoom() {
+    game.wait(3);
+    game.open("Story3");
+    ReturnUsersGift::returningUsersGiftDone = true;
+    game.wait(0.8);
+  }
+  void openScreen() {
+    game.wait(1);
+    game.press("Live Event");
+    game.wait(1.5);
+    EXPECT_THAT(screenProblems(), testing::IsEmpty());
+  }
+  void join() {
+    openScreen();
+    game.press("Join");
+    game.wait(0.5);
+  }
+  static void countWins(int wins, bool eventLevels = false) {
+    while (wins-- > 0) countWinForLiveEvent(eventLevels);
+  }
+  void takeGift() {
+    game.waitForButton("Tap To Continue");
+    game.wait(0.5);
+    game.press("Tap To Continue");
+  }
+  void winAndReturn() {
+    game.waitUntil([] { return WordGui::instance && WordGui::instance->introDone; }, "the level");
+    for (;;) {
+      game.waitUntil([&] { return WordGui::instance->gameOver || game.board().ready; }, "the board or the win");
+      if (WordGui::instance->gameOver) break;
+      game.trace(game.board().words.front());
+      game.wait(0.5);
+    }
+    game.press("Back to Room");
+    game.waitForScene("EventsUI");
+  }
+  static DynamicEvents& events() { return *DynamicEvents::instance; }
+
+  Driver game{{}, *DateTime::of(2030, 1, 1, 10), TimeSpan::fromHours(-7)};
+};
+
+TEST_F(LiveEventsTest, TheFileIsReadLeniently) {
+  game.launch();
+  EXPECT_TRUE(readEvents("{\"Data\": ").empty());
+  const auto read = readEvents(R"({"Data": {"Stray": 1, "EventData2": {"eventName": "../icons/gem",
+      "startDate": "2020-12-20 10:00:00", "endDate": "soon",
+      "eventRewards": {"reward1": {"atLevel": "3", "Gems": 7.9}, "reward9": {}}}}})");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].key("EventAccepted"), "12/20/2020 17:00:00EventAccepted");
+  EXPECT_EQ(read[0].endDateTime, DateTime{});
+  EXPECT_STREQ(knownEvent(read[0].kind()).picture, "");
+  ASSERT_EQ(read[0].eventRewards.size(), 1u);
+  EXPECT_EQ(read[0].eventRewards[0].rewardAtLevel, 3);
+  EXPECT_EQ(read[0].eventRewards[0].rewardGems, 7);
+}
+
+TEST_F(LiveEventsTest, ABeginnerSeesNoEventAndAnOfflinePlayerIsTold) {
+  launchOnDay(kCardsDay, 14);
+  game.wait(2);
+  EXPECT_FALSE(game.hasButton("Live Event"));
+  events().AcceptEvent();
+
+  game.kill();
+  game.network(false);
+  launchOnDay(0);
+  game.waitForButton("Live Event");
+  EXPECT_TRUE(game.hasText("No internet"));
+
+  game.network(true);
+  game.waitUntil([] { return events().Running(StackCards); }, "the retry");
+}
+
+TEST_F(LiveEventsTest, StackCardsPaysEachGiftOnceAcrossAKill) {
+  launchOnDay(kCardsDay);
+  countWins(1);
+  join();
+  countWins(1, true);
+  EXPECT_EQ(events().completedLevels, 0);
+
+  game.press("Live Event");
+  game.press("Play Event");
+  winAndReturn();
+  EXPECT_EQ(events().completedLevels, 1);
+  game.press("Close");
+  game.wait(3);
+  EXPECT_FALSE(UI::instance);
+
+  const int coins = G::Coins, gems = G::Gems;
+  countWins(6);
+  takeGift();
+  game.wait(1);  // the second box is still jumping
+  EXPECT_EQ(G::Coins - coins, 100);
+  EXPECT_EQ(G::Gems - gems, 0);
+  game.relaunch();
+  enterRoom();
+  takeGift();
+  EXPECT_EQ(G::Coins - coins, 100);
+  EXPECT_EQ(G::Gems - gems, 15);
+  EXPECT_EQ(G::shuffle.get(), 5);
+
+  game.press("Close");
+  countWins(5);
+  takeGift();
+  EXPECT_EQ(G::Gems - gems, 55);
+  EXPECT_EQ(events().GetTimeRemainingUnlimitedLives().substr(0, 5), "00:29");
+  EXPECT_TRUE(EnergyManager::Instance->InfiniteLifeActive());
+  game.press("OK");
+  game.background(kHour);
+  game.wait(2);
+  EXPECT_EQ(G::HeartForeverTemporary.get(), 0);
+  game.relaunch();
+  enterRoom();
+  EXPECT_FALSE(events().eventIsRunning);
+}
+
+TEST_F(LiveEventsTest, TheBirthdayIsAnnouncedAndStartsWhileItsScreenIsOpen) {
+  launchOnDay(kBirthdayDay - 2);
+  ASSERT_TRUE(events().eventIsNearby);
+  const double wait = (events().nearbyEvent->startDateTime - deviceClock().utcNow()).totalSeconds();
+  game.kill();
+  launchOnDay((wait - 15) / kDay);
+  openScreen();
+  EXPECT_FALSE(game.hasButton("Join"));
+  game.press("Join");
+
+  const int gems = G::Gems;
+  countWins(13);
+  for (int gift = 0; gift < 3; ++gift) takeGift();
+
+  EXPECT_EQ(G::Gems - gems, 50);
+  EXPECT_EQ(events().EventComplete(), 1);
+}
+
+TEST_F(LiveEventsTest, TheGiftBoxIsPlayedOnItsOwnLevels) {
+  launchOnDay(kGiftBoxDay);
+  join();
+  countWins(1);
+  EXPECT_TRUE(game.hasText("0/15"));
+  EXPECT_TRUE(game.hasText("Reward 1"));
+  game.press("Gift 3");
+  game.wait(0.5);
+  EXPECT_FALSE(game.hasText("Reward 1"));
+  EXPECT_THAT(screenProblems(), testing::IsEmpty());
+
+  const int coins = G::Coins, gems = G::Gems;
+  for (int level = 1; level <= 15; ++level) {
+    game.press("Play Event");
+    winAndReturn();
+    game.wait(2);
+    ASSERT_TRUE(game.hasText(fmt::format("{}/15", level)));
+    if (level == 3 || level == 8 || level == 15) takeGift();
+  }
+  EXPECT_EQ(G::Level.get(), 16);
+  EXPECT_EQ(G::Coins - coins, 650);
+  EXPECT_EQ(G::Gems - gems, 85);
+  EXPECT_EQ(events().EventComplete(), 1);
+  EXPECT_FALSE(game.hasButton("Play Event"));
+}
+
+TEST_F(LiveEventsTest, DoubleHeartsHalveTheRefillUntilTheEnd) {
+  launchOnDay(kHeartsDay);
+  const auto& lives = EnergyManager::Instance;
+  lives->LoseEnergy();
+  join();
+  EXPECT_EQ(lives->energyUpdateTimeInMinutes, 15);
+  EXPECT_EQ(lives->timeRemaingMin(), 14);
+
+  const double rest = (events().currentEvent->endDateTime - deviceClock().utcNow()).totalSeconds();
+  game.kill();
+  launchOnDay((rest - 10) / kDay);
+  EXPECT_EQ(lives->energyUpdateTimeInMinutes, 15);
+  game.wait(12);
+  EXPECT_EQ(lives->energyUpdateTimeInMinutes, 30);
+  EXPECT_TRUE(game.hasText("00:00:00"));
+}
+
+TEST_F(LiveEventsTest, AChristmasCheckpointPaysOnceOnEntry) {
+  game.set("CurrentChristmasLevel", 553);
+  launchOnDay(0);
+  const int gems = G::Gems;
+  const auto bundle = Bundle::open(*readFile(bakedFolder() / "host/rooms/event01"));
+  resources().mount(bundle);
+  for (int visit = 0; visit < 2; ++visit) {
+    game.open("Event01");
+    game.wait(2);
+    EXPECT_EQ(game.hasButton("OK"), visit == 0);
+    EXPECT_EQ(G::Gems - gems, 10);
+  }
+}
+
+TEST(ChristmasWindow, TheOlderMenuLeadsToTheChapterOnlyOnceItHasOpened) {
+  for (const int year : {2018, 2030}) {
+    Driver game{{}, *DateTime::of(year, 12, 24)};
+    game.set("EvaUnlocked", 1);
+    game.launch();
+    game.wait(3);
+    game.open("OlderMenu");
+    game.press("Allow");
+    game.wait(4);
+    MainMenu::instance->characterIntroPanel->setActive(false);
+    MainMenu::instance->ShowSelectStory(true);
+    game.wait(6);
+    game.press("Christmas Event");
+    game.wait(1);
+    ASSERT_EQ(game.hasScene("LevelSelectChristmas"), year == 2018);
+    if (year != 2018) continue;
+    game.press("Event Stats");
+    game.waitForButton("Level 1");
+    game.wait(1);
+    EXPECT_FALSE(game.hasButton("Play Event"));
+    EXPECT_THAT(screenProblems(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace tessara

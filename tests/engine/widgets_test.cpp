@@ -21,6 +21,11 @@ TextMeasure measure(std::string text, std::string_view language, Vec2 box, float
 
 }  // namespace
 
+TEST_F(EngineTest, KoreanLinesEndOnlyAtSpaces) {
+  launch();
+  EXPECT_EQ(measure("광고 없이 플레이하세요", "ko", {10, 1000}).lines, 3);
+}
+
 TEST_F(EngineTest, EveryScriptHasItsGlyphsAndItsDirection) {
   launch();
   for (const Language& language : kLanguages) {

@@ -37,6 +37,17 @@ std::string toPangoMarkup(const std::string& text) {
   return markup;
 }
 
+// Pango would end a line after any Korean syllable, but a reader expects it to end at a space.
+void keepWordsWhole(std::string_view text, PangoAttrList* attributes) {
+  for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find_first_of(" \n", start), text.size());
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<unsigned>(start);
+    whole->end_index = static_cast<unsigned>(end);
+    pango_attr_list_insert(attributes, whole);
+  }
+}
+
 // A block laid out at the largest size that fits its box.
 class Paragraph {
  public:
@@ -76,6 +87,7 @@ class Paragraph {
     attributes_.reset(attributes ? attributes : pango_attr_list_new(), pango_attr_list_unref);
     const std::string language(block_.language);
     pango_attr_list_insert(attributes_.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
+    if (language == "ko") keepWordsWhole(pango_layout_get_text(get()), attributes_.get());
     if (const char* text = pango_layout_get_text(get());
         block_.visibleCharacters >= 0 && block_.visibleCharacters < g_utf8_strlen(text, -1)) {
       PangoAttribute* hidden = pango_attr_foreground_alpha_new(1);

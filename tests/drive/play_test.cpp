@@ -1,4 +1,5 @@
 #include "drive/bot.h"
+#include "drive/monkey.h"
 #include "support/game_test.h"
 
 namespace tessara {
@@ -6,7 +7,6 @@ namespace {
 
 class PlayTest : public GameTest {
  protected:
-  void SetUp() override { game.set("GameRated1", 1); }
   // The rooms that were finished on the way.
   std::vector<std::string> playThirtyLevels() {
     game.launch();
@@ -38,6 +38,15 @@ TEST_F(PlayTest, AnOldInstallTakesTheRoomsInOrderAndMeetsNoChallenge) {
   game.set("GameLaunchCounterQZV4", 5);
   EXPECT_THAT(playThirtyLevels(), testing::ElementsAre("Story1", "Story2"));
   EXPECT_EQ(game.getInt("ChallengeLevel", 1), 1);
+}
+
+TEST_F(PlayTest, TheMonkeyBreaksNothingEarlyOrLater) {
+  game.launch();
+  Monkey monkey(game);
+  monkey.run(300);
+  Bot(game).play(30);
+  monkey.run(600);
+  EXPECT_THAT(monkey.scenesSeen(), testing::IsSupersetOf({"Menu", "HUD", "Game"}));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ bool timedRewardReady() {
   return handler && std::ranges::any_of(handler->savedData, [](auto& each) { return each.RemainingDateTime() <= 0; });
 }
 
+bool toldNoLevelIsLeft() { return scenes().findNode("All Levels") != nullptr; }
+
 int storyCount() { return countOf(readStoryCatalogue(resources().require(kStoryCatalogueResource))); }
 
 // Changes whenever a level is won or a piece is bought.
@@ -56,15 +58,14 @@ int Bot::completedRoomCount() {
 
 void Bot::play(int level) {
   runUntil([&] {
+    if (GameConstants::NormalLevel > GameConstants::maxNumberOfMatch3Levels) return toldNoLevelIsLeft();
     return GameConstants::NormalLevel > level && (find("Back to Room") || find("Next Level") || find("Play"));
   });
+  if (GameConstants::NormalLevel <= level) throw DriveError(fmt::format("there is no level {}", level));
 }
 
 void Bot::returnToPlay() {
-  runUntil([&] {
-    const Node* notice = scenes().findNode("All Levels");
-    return seenBoard().ready || (notice && !buttons_.empty());
-  });
+  runUntil([] { return seenBoard().ready || toldNoLevelIsLeft(); });
 }
 
 void Bot::runUntil(const std::function<bool()>& done) {
@@ -101,8 +102,9 @@ bool Bot::act() {
 
 // Takes what is free, and otherwise looks for the way out.
 bool Bot::answerPanel() {
-  return tapFirstOf({"Claim*", "Collect*", "Open Gift", "Got It", "Continue", "OK", "Play Challenge", "Keep Playing",
-                     "Resume", "Keep device", "Later", "Not Now", "No", "no", "Blueprint", "Done", "Close", "Cancel"});
+  return tapFirstOf({"Claim*", "Open Gift", "Got It", "Continue", "Tap To Continue", "OK", "Play Challenge",
+                     "Keep Playing", "Resume", "Keep Device", "Later", "No", "No *", "no", "Done", "Blueprint", "Close",
+                     "Cancel", "Day *"});
 }
 
 bool Bot::solveBoard() {
@@ -140,7 +142,19 @@ bool Bot::decorate() {
   if (timedRewardReady() && tapFirstOf({"Your Rewards"})) return true;
   const bool nextRoomWaits = open_room::room().Rewarded == 1 && completedRoomCount() < storyCount();
   if (nextRoomWaits && entryAttempts_ < kMostEntryAttempts && tapFirstOf({"Home"})) return true;
+  checkOffers();
   return takeBreakIfDue() || tapFirstOf({"Play"});
+}
+
+// The first room makes its player win one level for the next offer, but no room may ask for more.
+void Bot::checkOffers() {
+  const int level = GameConstants::NormalLevel;
+  if (!open_room::unlockButtons().empty() || open_room::room().LevelComplete == 1)
+    levelWithoutOffers_.reset();
+  else if (!levelWithoutOffers_)
+    levelWithoutOffers_ = level;
+  else if (level > *levelWithoutOffers_ + 1)
+    throw DriveError("an unfinished room offers nothing; " + game_.describeScreen());
 }
 
 bool Bot::buyFurniture() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ class Bot {
 
   explicit Bot(Driver& game);
 
-  // Until that normal level is won and its coins are paid.
+  // Until that normal level is won; after the last one, on to the notice that says so.
   void play(int level);
   // From wherever the game stands to a board that takes touches, or to the notice that no level is left.
   void returnToPlay();
@@ -48,6 +49,7 @@ class Bot {
   bool chooseOption();
   bool decorate();
   bool buyFurniture();
+  void checkOffers();
   bool chooseStory();
   bool takeBreakIfDue();
   void tryAnything();
@@ -68,7 +70,8 @@ class Bot {
   std::string lastTapped_;
   long lastTapAt_ = 0;  // a frame
   int idleLooks_ = 0;
-  int cheapestOffer_ = 0;  // as last seen in the room
+  int cheapestOffer_ = 0;                  // as last seen in the room
+  std::optional<int> levelWithoutOffers_;  // since when the room has had none
   int levelAtLastBreak_ = 0;
   int entryAttempts_ = 0;  // at the next story, since the last break
 };

@@ -193,6 +193,7 @@ class WordGui : public Component {
   Routine DelayPiggyBank();
   Routine ActiveEndScreen_funcCo(bool em);
   void PayLevelCoins();
+  void AnnounceLevelCoins();
   void ShowEndImpression(const std::string& panel);
   void HidePlayScreen();
   void ShowEndPanel(bool won);

@@ -91,6 +91,7 @@ void WordGui::ActiveEndScreen_func(bool em) {
   if (!GameConstants::PiggyBankOffFromServer) GameConstants::gameWinOnceForPiggy = true;
   payQuest(Quest::GET_COMPLIMENT_IN_WORD, GameConstants::ComplimentCounterQuest);
   if (em) countWin();
+  if (em && !KivoGameLevelManager::IsEventLevel()) PayLevelCoins();
 
   const auto& piggy = PiggyBankManager::Instance;
   if (piggy && piggy->PiggyBankActive() && em)
@@ -154,16 +155,20 @@ Routine WordGui::ActiveEndScreen_funcCo(bool em) {
   payLevelQuests();
   if (KivoGameLevelManager::IsEventLevel()) co_return;
 
-  PayLevelCoins();
+  AnnounceLevelCoins();
   SaveExtraWordForLevel("", true);
   showLevelInterstitial();
 }
 
+// In the frame that counts the win, so that closing the game before the panel shows loses nothing.
 void WordGui::PayLevelCoins() {
   coinsEarned = drawLevelCoins(GameConstants::Level, GameConstants::IsChallengeLevel(), rng());
   if (GameConstants::IsChallengeLevel()) KivoGameLevelManager::Instance->SetChallengeLevelCompleted(true);
   GameConstants::OldCoins = GameConstants::Coins;
   GameConstants::Coins += coinsEarned;
+}
+
+void WordGui::AnnounceLevelCoins() {
   earnedCoinsText->setNumber(coinsEarned);
   earnedCoinsText->node().parent()->setActive(true);
   QuestManager::AddProgressForTask(Quest::EARN_MONEY, coinsEarned);

@@ -16,6 +16,7 @@ constexpr double kHour = 3600, kDay = 24 * kHour;
 class GiftsTest : public testing::Test {
  protected:
   GiftsTest() {
+    holdBackDeals(game);
     for (const char* key : {"Level", "OriginalLevel"}) game.set(key, 14);
     for (const char* done : {"TutorialComplete", "TutorialPlayMatch3Complete", "TutorialBluePrintComplete",
                              "AskedPermission", "NoAdsPurchased"})
@@ -205,7 +206,7 @@ TEST_F(WelcomeBackTest, AClaimDuringTheBuildUpBringsTheHudBack) {
   comeBackAfter(14 * kDay);
   game.tap("Claim");
   game.wait(4);
-  EXPECT_TRUE(UIManager::instance->playButton->activeInHierarchy()) << game.describeScreen();
+  EXPECT_TRUE(game.hasButton("Play"));
 }
 
 TEST_F(WelcomeBackTest, APendingRoomRewardPutsItOffToTheNextVisit) {

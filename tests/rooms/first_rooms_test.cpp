@@ -140,6 +140,7 @@ TEST_F(EveryRoomTest, CanBeFurnishedToItsEndByTaps) {
 using ScriptedRoomTest = RoomTest;
 
 TEST_F(ScriptedRoomTest, TheWorkshopKeepsItsStepsAcrossVisitsAndThenOffersTheCouch) {
+  holdBackDeals(game);
   bePastOnboarding();
   enter("Workshop", 250);
   game.press("Continue");

@@ -131,6 +131,7 @@ TEST_F(OnboardingTest, AFurnitureGiftIsDoubledClaimedAndFollowedByThePicker) {
 }
 
 TEST_F(OnboardingTest, AnUnclaimedGiftComesBackInPlaceOfTheHudAndPaysOnce) {
+  holdBackDeals(game);
   skipOnboarding();
   game.set("FurnitureRewardUnclaimed", static_cast<int>(ERewardType::Bulb));
   game.set("FurnitureRewardUnclaimedValue", 3);

@@ -145,6 +145,8 @@ TEST_F(RoomScreenTest, TheHudComesBackFromEveryPanelThatPlayOpens) {
   screen().BuyLife();
   EXPECT_EQ(game.getInt("Gems"), 200 - price) << "a life that is not needed costs nothing";
 
+  game.set("ABDailyLoginStartLevel", 1000);
+  game.set("ShowedQuestUnlock", 1);
   game.set("Level", 401);
   for (const char* button : {"Play", "OK"}) game.press(button);
   game.waitForButton("Play");

@@ -88,6 +88,7 @@ TEST_F(ShopTest, ADealPartIsSoldOnceAndIsNotOfferedAgainAtHalfPrice) {
 }
 
 TEST_F(ShopTest, ThePiggyBankSellsOnlyFromItsThresholdAndThenMovesUpATier) {
+  game.set("ShowedQuestUnlock", 1);
   game.set("Level", 30);
   game.set("GemsPiggyBank", 399);
   enterRoom();

@@ -35,6 +35,7 @@ class LiveEventsTest : public testing::Test {
                              "ShuffleTutorial", "GlassTutorial", "BulbTutorial", "ExtraWordTutorial"})
       game.set(done, 1);
     game.set("currentStoryRoom", std::string("Story3"));
+    game.set("SpecialDeal1launch", -1000);  // no deal becomes due
     game.background(day * kDay);
     game.launch();
     enterRoom();

@@ -1,0 +1,78 @@
+#include <set>
+
+#include "engine/io/localisation.h"
+#include "engine/media/typesetter.h"
+#include "engine/prelude.h"
+#include "support/game_test.h"
+
+namespace tessara {
+namespace {
+
+// A label that shows "Room2/title" or "Tips/tip3" is given the other terms of that series too.
+std::vector<std::string> seriesOf(const std::string& term) {
+  constexpr const char* kDigits = "0123456789";
+  constexpr int kHighestNumber = 101;
+  const auto start = term.find_first_of(kDigits);
+  if (start == std::string::npos) return {term};
+  const auto end = std::min(term.find_first_not_of(kDigits, start), term.size());
+  std::vector<std::string> series;
+  for (int number = 0; number <= kHighestNumber; ++number) {
+    std::string sibling = term.substr(0, start) + std::to_string(number) + term.substr(end);
+    if (localisation().hasTerm(sibling)) series.push_back(std::move(sibling));
+  }
+  return series;
+}
+
+// Hidden labels count as well, so that a panel is checked without playing up to it.
+void findMisfits(const Node& node, std::set<std::string>& misfits) {
+  for (const auto& component : node.components()) {
+    const auto* label = dynamic_cast<const Text*>(&*component);
+    if (!label || label->term().empty()) continue;
+    TextBlock block = label->block();
+    for (const std::string& term : seriesOf(label->term())) {
+      block.text = localisation().translate(term);
+      const TextMeasure measure = measureText(block);
+      if (measure.overflows || measure.missingGlyphs > 0)
+        misfits.insert(fmt::format("{} {} in {}/{}", block.language, term, node.parent()->name, node.name));
+    }
+  }
+  for (const auto& child : node.children()) findMisfits(*child, misfits);
+}
+
+class TranslationsFit : public GameTest {
+ protected:
+  void expectAllToFit() {
+    game.wait(0.5);
+    std::set<std::string> misfits;
+    for (const Language& language : kLanguages) {
+      localisation().setLanguage(language.name);
+      for (const Node* root : scenes().roots()) findMisfits(*root, misfits);
+    }
+    for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
+  }
+};
+
+TEST_F(TranslationsFit, InTheMenuTheRoomAndTheirOverlays) {
+  game.launch();
+  game.waitForScene("Menu");
+  for (const char* overlay : {"Settings", "Language", "MoreGames", "RateApp"}) game.open(overlay, true);
+  expectAllToFit();
+
+  game.open("Story2");
+  game.waitForScene("HUD");
+  for (const char* overlay : {"Store", "SpecialDeal", "TimerReward", "Quests", "QuestUnlocked", "EventsUI", "Events"})
+    game.open(overlay, true);
+  expectAllToFit();
+}
+
+TEST_F(TranslationsFit, InThePuzzleAndTheOlderScreens) {
+  game.launch();
+  game.waitForScene("Menu");
+  for (const char* scene : {"Game", "Achievements", "OlderMenu", "OlderSettings"}) {
+    game.open(scene);
+    expectAllToFit();
+  }
+}
+
+}  // namespace
+}  // namespace tessara

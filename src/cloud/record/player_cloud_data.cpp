@@ -12,7 +12,7 @@ constexpr std::pair<const char*, const char*> kPairedLists[] = {
 
 }  // namespace
 
-PlayerCloudData PlayerCloudData::Capture() {
+PlayerCloudData GetPlayerCloudData() {
   PlayerCloudData record;
   record.values = captureFields(recordTable());
   return record;
@@ -28,8 +28,8 @@ std::optional<PlayerCloudData> PlayerCloudData::FromJson(const Json& root) {
   return record;
 }
 
-void PlayerCloudData::Restore() const {
-  restoreFields(recordTable(), values);
+void SetPlayerCloudData(const PlayerCloudData& record) {
+  restoreFields(recordTable(), record.ToJson());
   // The found words of a level in progress do not travel, and this device's belong to another level.
   GameConstants::MiddleOfGame = 0;
   GameConstants::middleOfTheGameBool = false;

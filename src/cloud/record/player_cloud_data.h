@@ -9,13 +9,10 @@ namespace tessara {
 // The player's whole state as it travels to and from the cloud: one value for each key of recordTable().
 class PlayerCloudData {
  public:
-  static PlayerCloudData Capture();
   // None for anything but a record, so that a damaged object is never taken for a player with nothing.
   static std::optional<PlayerCloudData> FromJson(const Json& root);
 
   const Json& ToJson() const { return values; }
-  // Replaces the stored state within this frame, and so in one commit.
-  void Restore() const;
 
   // What the device-versus-cloud panel shows.
   int ServerPanelLevelCount() const { return intOf(values, "level"); }
@@ -24,7 +21,13 @@ class PlayerCloudData {
   int ServerPanelStoryCount() const;
 
  private:
+  friend PlayerCloudData GetPlayerCloudData();
   Json values;
 };
+
+// Captures the stored state.
+PlayerCloudData GetPlayerCloudData();
+// Replaces the stored state within this frame, and so in one commit.
+void SetPlayerCloudData(const PlayerCloudData& record);
 
 }  // namespace tessara

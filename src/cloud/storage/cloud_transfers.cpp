@@ -32,7 +32,7 @@ void KivoCloudStorage::BeginTransfer() {
 Routine KivoCloudStorage::Upload() {
   BeginTransfer();
   co_await seconds(0.3);
-  bool uploaded = writeFile(temporaryFile(), writeJson(PlayerCloudData::Capture().ToJson()));
+  bool uploaded = writeFile(temporaryFile(), writeJson(GetPlayerCloudData().ToJson()));
   co_await seconds(1);
   if (uploaded) {
     std::erase_if(puts, std::mem_fn(&ServiceTask::done));
@@ -73,7 +73,7 @@ bool KivoCloudStorage::TakeFetchedRecord() {
   const auto record = PlayerCloudData::FromJson(parseJson(readFile(temporaryFile()).value_or("")));
   if (!record) return false;
   playerCloudData = std::make_shared<PlayerCloudData>(*record);
-  if (CheckServerPanelData) record->Restore();
+  if (CheckServerPanelData) SetPlayerCloudData(*record);
   if (auto* shown = screen())
     shown->serverDataPanel->UpdateServerUIData(record->ServerPanelLevelCount(), record->ServerPanelCoinCount(),
                                                record->ServerPanelGemCount(), record->ServerPanelStoryCount());

@@ -48,7 +48,7 @@ void KivoCloudStorage::BackupGameDataToServer() {
 
 void KivoCloudStorage::SetServerDataToGameData() {
   if (auto* shown = screen()) shown->ToggleSignInLoadingServer(true);
-  if (playerCloudData) playerCloudData->Restore();
+  if (playerCloudData) SetPlayerCloudData(*playerCloudData);
 }
 
 void KivoCloudStorage::UploadSaveGameTest() {

@@ -1,0 +1,156 @@
+#include "cloud/record/player_cloud_data.h"
+#include "cloud/storage/kivo_cloud_storage.h"
+#include "core/hub/dont_destroy.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "support/menu_test.h"
+#include "support/temp_folder.h"
+
+namespace tessara {
+namespace {
+
+// Two phones with one account. The first is at level 31, the second at level 5.
+class CloudSaveTest : public MenuTest {
+ protected:
+  void backUpFirstPhone() {
+    openMenu(3);
+    game.set("Level", 31);
+    game.set("Coins", 4321);
+    game.set("PayerUserType", 1);
+    game.press("Settings");
+    signIn();
+    game.waitForButton("Delete Progress");
+    game.waitForButton("Close");
+    ASSERT_EQ(cloudLevel(), 31);
+  }
+  void takeSecondPhone() {
+    backUpFirstPhone();
+    game.quit();
+    game.app.options.dataFolder = second.path();
+    openMenu();
+    game.press("Settings");
+  }
+  void signIn(const std::string& button = "Sign In") {
+    game.press(button);
+    game.press("Account 1");
+  }
+  std::filesystem::path object() const {
+    return game.app.outside.servicesFolder / "cloud/saves/tsglandroidstorage/user1tsglvqs.json";
+  }
+  Json cloudRecord() const { return parseJson(readFile(object()).value_or("")); }
+  int cloudLevel() const { return intOf(cloudRecord(), "level", -1); }
+  bool owns() { return game.getInt("CheckServerPanelData") == 1; }
+  static void backUp() { DontDestroy::instance->kivoCloudStorage->UploadGameData(); }
+
+  TempFolder second;
+};
+
+TEST_F(CloudSaveTest, ASecondPhoneTakesTheCloudCopyAndPlaysOn) {
+  std::string log;
+  const LogListener listener([&](LogLevel, std::string_view line) { log += line; });
+  takeSecondPhone();
+  signIn();
+  game.waitForButton("Keep Cloud");
+  game.back();
+  game.wait(0.5);
+  EXPECT_TRUE(game.hasText("LEVEL 31") && game.hasText("LEVEL 5") && game.hasText("4321"));
+  expectCleanScreen();
+  for (const char* name : {"Keep Device", "No", "Keep Cloud"}) game.press(name);
+  EXPECT_FALSE(owns());
+
+  game.press("Yes");
+  EXPECT_EQ(Json::diff(GetPlayerCloudData().ToJson(), cloudRecord()), Json::array());
+  game.waitForScene("CloudEmptyScene");
+  game.press("Settings");
+  game.waitForButton("Delete Progress");
+  EXPECT_EQ(game.getInt("Level"), 31);
+  game.press("Close");
+  game.press("Play");
+  game.set("Level", 32);
+  backUp();
+  game.waitUntil([&] { return cloudLevel() == 32; }, "the next backup");
+  game.wait(6);
+  EXPECT_FALSE(fileExists(second / "trash.json"));
+  for (const char* secret : {"local-token", "local-code", "user1", "account1", "example.com", "Player 1"})
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
+}
+
+TEST_F(CloudSaveTest, KeepingTheDeviceReplacesTheCloudCopy) {
+  takeSecondPhone();
+  signIn();
+  for (const char* name : {"Keep Device", "Yes", "Close"}) game.press(name);
+  EXPECT_EQ(cloudLevel(), 5);
+  EXPECT_TRUE(owns());
+}
+
+TEST_F(CloudSaveTest, ASignInThatGoesWrongChangesNeitherSide) {
+  takeSecondPhone();
+  const auto expectUntouched = [&] {
+    EXPECT_FALSE(owns());
+    EXPECT_EQ(game.getInt("Level"), 5);
+    EXPECT_EQ(cloudLevel(), 31);
+  };
+  for (const std::string service : {"sign-in", "auth", "cloud-get"})
+    for (const std::string outcome : {"fail", "cancel", "never"}) {
+      SCOPED_TRACE(service + " " + outcome);
+      game.next(service, outcome);
+      service == "sign-in" ? game.press("Sign In") : signIn();
+      if (outcome == "never") {
+        game.wait(6);
+        game.relaunch();
+        game.press("Settings");
+      } else {
+        game.waitForButton("Retry");
+        game.press("Close");
+      }
+      expectUntouched();
+    }
+
+  const std::string whole = *readFile(object());
+  writeFile(object(), whole.substr(0, 500));
+  signIn();
+  game.waitForButton("Retry");
+  EXPECT_EQ(readFile(object())->size(), 500u);
+  writeFile(object(), whole);
+  signIn("Retry");
+  game.waitForButton("Keep Cloud");
+  game.kill();
+  expectUntouched();
+}
+
+TEST_F(CloudSaveTest, AFailedBackupIsSilentAndLeavesTheOldCopy) {
+  backUpFirstPhone();
+  game.set("Level", 40);
+  for (const char* outcome : {"fail", "cancel", "never"}) {
+    game.next("cloud-put", outcome);
+    backUp();
+    game.wait(6);
+    EXPECT_EQ(cloudLevel(), 31) << outcome;
+    EXPECT_TRUE(game.hasButton("Language")) << outcome;
+  }
+  game.relaunch();
+  game.waitUntil([&] { return cloudLevel() == 40; }, "the start-up backup");
+}
+
+TEST_F(CloudSaveTest, DeleteNeedsTheNetworkAndOutlastsARunningBackup) {
+  backUpFirstPhone();
+  game.network(false);
+  for (const char* name : {"Delete Progress", "Yes"}) game.press(name);
+  game.waitForButton("Retry");
+  EXPECT_TRUE(owns());
+
+  game.network(true);
+  game.next("cloud-put", "delay");
+  backUp();
+  game.wait(4);
+  game.press("Retry");
+  game.wait(15);
+  EXPECT_FALSE(fileExists(object()));
+  EXPECT_FALSE(owns());
+  EXPECT_EQ(game.getText("UserEmail"), "null");
+  EXPECT_EQ(game.getInt("Level"), 31);
+  EXPECT_TRUE(game.hasButton("Sign In") && game.hasButton("Close"));
+}
+
+}  // namespace
+}  // namespace tessara

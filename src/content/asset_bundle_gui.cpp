@@ -32,7 +32,9 @@ std::string AssetBundleInfo::DownloadedKey(const std::string& name, int version)
   return fmt::format("isAssetBundleDownloaded{}{}", name, version);
 }
 
-bool AssetBundleInfo::isAssetBundleDownloaded() const { return store().getInt(DownloadedKey(bundleName, version)) == 1; }
+bool AssetBundleInfo::isAssetBundleDownloaded() const {
+  return store().getInt(DownloadedKey(bundleName, version)) == 1;
+}
 
 bool AssetBundleInfo::IsCached() const { return bundleCache().isCached(url(), std::to_string(version)); }
 
@@ -71,7 +73,8 @@ void AssetBundleGUI::SelectRoomToDownload(const std::string& name) {
 }
 
 void AssetBundleGUI::ShowDownloadedFlag() {
-  if (alreadyDownloadedText) alreadyDownloadedText->setText(Selected() && Selected()->isAssetBundleDownloaded() ? "True" : "False");
+  if (alreadyDownloadedText)
+    alreadyDownloadedText->setText(Selected() && Selected()->isAssetBundleDownloaded() ? "True" : "False");
 }
 
 void AssetBundleGUI::StartRoom() {
@@ -147,7 +150,8 @@ void AssetBundleGUI::OnEntryFailed(EntryFault fault) {
   UIMenuCanvasHandler& canvas = *MenuManager::instance->menuCanvasHandler;
   canvas.storyHandler->UpdateRoomsDownloaded();
   if (!canvas.storyHandler->activeSelf()) canvas.storyHandler->SnapToCurrentStory();
-  noSpace ? canvas.notificationNoSpaceHandler->OnEnterAnimation() : canvas.notificationNoInternetHandler->OnEnterAnimation();
+  noSpace ? canvas.notificationNoSpaceHandler->OnEnterAnimation()
+          : canvas.notificationNoInternetHandler->OnEnterAnimation();
 }
 
 // The screen that asked for the room has already put its controls away, so the way on is the story list.
@@ -177,19 +181,33 @@ void AssetBundleGUI::onFrame() {
 
 void AssetBundleGUI::ShowProgress(float percent, const std::string& bytes) {
   const std::string& name = ABManager().currentDownloadName;
-  currentDownloadName->setText(name == "Event01" ? DontDestroy::Translate("ChristmasEvent") : replaceAll(name, "Story", storyTranslated));
+  currentDownloadName->setText(name == "Event01" ? DontDestroy::Translate("ChristmasEvent")
+                                                 : replaceAll(name, "Story", storyTranslated));
   for (const auto& bar : {progressSlider, mainProgressBar}) bar->setValue(percent);
-  for (const auto& text : {downloadedBytesText, mainDownloadedBytesText}) text->setText(fmt::format("{}/{} MB", bytes, sizeToDownload));
+  for (const auto& text : {downloadedBytesText, mainDownloadedBytesText})
+    text->setText(fmt::format("{}/{} MB", bytes, sizeToDownload));
   mainDownloadProgressText->setText(localizedDownloadingText + twoDecimals(percent) + "%");
   if (emergencyOkButton) emergencyOkButton->setActive(progressSlider->value() == progressSlider->maxValue);
 }
 
-void AssetBundleGUI::SetLastDate(const std::string& name) { store().setInt(name + "lastDate", deviceClock().localNow().day()); }
-void AssetBundleGUI::SetLastMonth(const std::string& name) { store().setInt(name + "lastMonth", deviceClock().localNow().month()); }
-void AssetBundleGUI::SetLastYear(const std::string& name) { store().setInt(name + "lastYear", deviceClock().localNow().year()); }
-int AssetBundleGUI::GetLastDate(const std::string& name) { return store().getInt(name + "lastDate", deviceClock().localNow().day()); }
-int AssetBundleGUI::GetLastMonth(const std::string& name) { return store().getInt(name + "lastMonth", deviceClock().localNow().month()); }
-int AssetBundleGUI::GetLastYear(const std::string& name) { return store().getInt(name + "lastYear", deviceClock().localNow().year()); }
+void AssetBundleGUI::SetLastDate(const std::string& name) {
+  store().setInt(name + "lastDate", deviceClock().localNow().day());
+}
+void AssetBundleGUI::SetLastMonth(const std::string& name) {
+  store().setInt(name + "lastMonth", deviceClock().localNow().month());
+}
+void AssetBundleGUI::SetLastYear(const std::string& name) {
+  store().setInt(name + "lastYear", deviceClock().localNow().year());
+}
+int AssetBundleGUI::GetLastDate(const std::string& name) {
+  return store().getInt(name + "lastDate", deviceClock().localNow().day());
+}
+int AssetBundleGUI::GetLastMonth(const std::string& name) {
+  return store().getInt(name + "lastMonth", deviceClock().localNow().month());
+}
+int AssetBundleGUI::GetLastYear(const std::string& name) {
+  return store().getInt(name + "lastYear", deviceClock().localNow().year());
+}
 
 void AssetBundleGUI::StampLastUse(const std::string& name) {
   SetLastDate(name);
@@ -202,7 +220,8 @@ void AssetBundleGUI::RemoveExpiredRooms() const {
   const TimeSpan keptFor = testMode ? TimeSpan::fromMinutes(1) : TimeSpan::fromDays(7);
   for (const AssetBundleInfo& room : allAssetBundles) {
     const std::string& name = room.bundleName;
-    if (GameConstants::ActiveStorySceneName == name || name == fmt::format("Story{}", GameConstants::LastWorkingRoom)) continue;
+    if (GameConstants::ActiveStorySceneName == name || name == fmt::format("Story{}", GameConstants::LastWorkingRoom))
+      continue;
     const auto lastEntered = DateTime::of(GetLastYear(name), GetLastMonth(name), GetLastDate(name));
     if (!lastEntered) return;
     if (deviceClock().localNow() - *lastEntered > keptFor) bundleCache().removeAllVersions(toLower(name));

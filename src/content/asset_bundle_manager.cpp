@@ -28,7 +28,8 @@ AssetBundleGUI& controller() { return *AssetBundleGUI::instance; }
 std::string twoDecimals(double number) { return fmt::format("{}", std::round(number * 100) / 100); }
 
 std::string downloadedSizeText(std::size_t bytes) {
-  return bytes > 1048576 ? twoDecimals(static_cast<double>(bytes) * 0.001 / 1024) + " MB" : fmt::format("{} KB", bytes / 1024);
+  return bytes > 1048576 ? twoDecimals(static_cast<double>(bytes) * 0.001 / 1024) + " MB"
+                         : fmt::format("{} KB", bytes / 1024);
 }
 
 // The controller on the same node sees to a second copy.
@@ -38,9 +39,12 @@ void AssetBundleManager::onCreate() {
 
 float AssetBundleManager::GetDownloadProgress() { return www ? www->progress() * 100 : 0; }
 
-std::string AssetBundleManager::GetDownloadedBytes() const { return www ? downloadedSizeText(www->bytesDownloaded()) : ""; }
+std::string AssetBundleManager::GetDownloadedBytes() const {
+  return www ? downloadedSizeText(www->bytesDownloaded()) : "";
+}
 
-void AssetBundleManager::StartDownload(const std::string& address, int version, const std::string& roomName, bool loadSceneImmedietly) {
+void AssetBundleManager::StartDownload(const std::string& address, int version, const std::string& roomName,
+                                       bool loadSceneImmedietly) {
   myLoadedAssetBundle.reset();
   lastProgress = 0;
   cancelInvoke(kStallCheck);
@@ -52,8 +56,10 @@ Routine AssetBundleManager::Download(std::string roomName, std::string address, 
   currentDownloadName = roomName;
   if (!loadSceneImmedietly && !web().reachable()) co_return;
   requestEnded = false;
-  www = bundleCache().request({.address = address, .version = std::to_string(version),
-                               .accept = [roomName](const Bundle& bundle) { return holdsSoundRoom(bundle, roomName); }});
+  www = bundleCache().request(
+      {.address = address, .version = std::to_string(version), .accept = [roomName](const Bundle& bundle) {
+         return holdsSoundRoom(bundle, roomName);
+       }});
   ShowServerLabel();
   co_await nextFrame();
   co_await until([this] { return www->done(); });
@@ -107,7 +113,9 @@ void AssetBundleManager::Unload(const std::string&) {
 
 void AssetBundleManager::onFrame() {
   const float progress = www ? www->progress() : 0;
-  curDownloadState = progress == 0 ? DownloadStates::WAITING : progress < 0.99f ? DownloadStates::DOWNLOADING : DownloadStates::COMPLETE;
+  curDownloadState = progress == 0      ? DownloadStates::WAITING
+                     : progress < 0.99f ? DownloadStates::DOWNLOADING
+                                        : DownloadStates::COMPLETE;
   if (www && (input().keyPressed("Up") || input().touchCount() > 3)) CancelDownload();
 }
 

@@ -6,17 +6,17 @@
 #include "content/kivo_language_source_manager.h"
 #include "core/menu/shared_notices.h"
 #include "core/state/game_constants.h"
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/io/resources.h"
 #include "engine/prelude.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "platform/settings.h"
+#include "rooms/format/room_file.h"
 #include "rooms/format/story_catalogue.h"
 #include "rooms/stories/story_content.h"
 #include "theme/theme.h"
-#include "rooms/format/room_file.h"
-#include "engine/base/json.h"
 
 namespace tessara {
 
@@ -33,13 +33,15 @@ std::vector<AssetBundleInfo> roomBundles() {
   const Json sizes = parseJson(resources().require("tables/bundle_sizes.json"));
   const auto listed = [&](const std::string& name) -> AssetBundleInfo {
     const std::string file = toLower(name);
-    return {name, settings().resolve(settings().roomsAddress) + "/" + file, kRoomBundleVersion, name, static_cast<float>(numberOf(sizes, file))};
+    return {name, settings().resolve(settings().roomsAddress) + "/" + file, kRoomBundleVersion, name,
+            static_cast<float>(numberOf(sizes, file))};
   };
   std::vector<AssetBundleInfo> bundles;
   for (const StoryCard& story : readStoryCatalogue(resources().require(kStoryCatalogueResource)))
     if (!story.builtIn) bundles.push_back(listed(story.sceneName));
   if (!resources().exists(roomResource(kEventRoom))) bundles.push_back(listed(kEventRoom));
-  bundles.insert(bundles.begin() + std::min(countOf(bundles), AssetBundleManager::kCommonBundleIndex), listed(kCommonBundle));
+  bundles.insert(bundles.begin() + std::min(countOf(bundles), AssetBundleManager::kCommonBundleIndex),
+                 listed(kCommonBundle));
   return bundles;
 }
 
@@ -57,7 +59,8 @@ void buildDownloadPanel(AssetBundleGUI& gui) {
   gui.mainProgressBar = percentBar(made.panel, {0, 20}, {780, 60});
   gui.mainDownloadProgressText = label(made.panel, "Percent", "", {-180, -55}, {440, 56}, 36, Style::Body);
   gui.mainDownloadedBytesText = label(made.panel, "Size", "", {240, -55}, {320, 56}, 36, Style::Body);
-  gui.slowInternetText = label(made.panel, "Slow", "menu/slowInternet", {0, -115}, {840, 56}, 34, Style::Body).node().hide();
+  gui.slowInternetText =
+      label(made.panel, "Slow", "menu/slowInternet", {0, -115}, {840, 56}, 34, Style::Body).node().hide();
   Button& ok = button(made.panel, "OK", "common/ok", {0, -225});
   ok.onClick.add(&gui, [&gui] { gui.mainDownloadPanel->setActive(false); });
   gui.emergencyOkButton = ok.node();

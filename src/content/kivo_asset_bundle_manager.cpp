@@ -69,7 +69,8 @@ Routine download(Record config, bool useCache) {
     co_await until([&] { return manifest.done(); });
     if (manifest.response().ok()) config->build = readBundleManifest(manifest.response().body).value_or(config->build);
   }
-  BundleRequest request = bundleCache().request({config->address(), versionToRequest(*config), config->build.crc, config->accept});
+  BundleRequest request =
+      bundleCache().request({config->address(), versionToRequest(*config), config->build.crc, config->accept});
   co_await nextFrame();
   co_await until([&] { return request.done(); });
   config->finish(request.bundle());
@@ -85,7 +86,9 @@ void load(const Record& config, bool useCache) {
   KivoGameLevelManager::Instance->start(download(config, useCache));
 }
 
-Callback<> OnFailureEach() { return {&listLoader, [] { ++m_done; }}; }
+Callback<> OnFailureEach() {
+  return {&listLoader, [] { ++m_done; }};
+}
 
 }  // namespace
 
@@ -104,9 +107,9 @@ std::optional<BundleManifest> readBundleManifest(std::string_view text) {
   return manifest;
 }
 
-void KivoAssetBundleManager::LoadAssetBundle(const std::string& path, const std::string& bundleName, OnBundle onComplete,
-                                             Callback<> onFailure, bool restartIfFailed, bool useCache,
-                                             std::function<bool(const Bundle&)> accept) {
+void KivoAssetBundleManager::LoadAssetBundle(const std::string& path, const std::string& bundleName,
+                                             OnBundle onComplete, Callback<> onFailure, bool restartIfFailed,
+                                             bool useCache, std::function<bool(const Bundle&)> accept) {
   if (const Record known = recordOf(bundleName); known && useCache) {
     if (!onComplete) return;
     if (known->bundle) return onComplete(known->bundle);
@@ -137,11 +140,13 @@ std::shared_ptr<Bundle> KivoAssetBundleManager::GetBundle(const std::string& nam
   return config ? config->bundle : nullptr;
 }
 
-std::optional<std::string> KivoAssetBundleManager::GetAsset(const std::string& bundleName, const std::string& assetName) {
+std::optional<std::string> KivoAssetBundleManager::GetAsset(const std::string& bundleName,
+                                                            const std::string& assetName) {
   return GetAsset(GetBundle(bundleName), assetName);
 }
 
-std::optional<std::string> KivoAssetBundleManager::GetAsset(const std::shared_ptr<Bundle>& bundle, const std::string& assetName) {
+std::optional<std::string> KivoAssetBundleManager::GetAsset(const std::shared_ptr<Bundle>& bundle,
+                                                            const std::string& assetName) {
   return bundle ? bundle->read(assetName) : std::nullopt;
 }
 
@@ -169,7 +174,8 @@ void KivoAssetBundleManager::LoadListed(const std::string& path, Callback<> onFa
   m_total = 1;
   m_done = 0;
   if (path.empty()) return onFailure();
-  LoadAssetBundle(path, kListBundle, {&listLoader, [path](std::shared_ptr<Bundle> list) { OnCompleteManifest(path, list); }},
+  LoadAssetBundle(path, kListBundle,
+                  {&listLoader, [path](std::shared_ptr<Bundle> list) { OnCompleteManifest(path, list); }},
                   std::move(onFailure), false, false);
 }
 

@@ -21,9 +21,10 @@ Routine KivoLanguageSourceManager::Load() {
   logDebug("KivoLanguageSourceManager 1");
   if (local >= remote && !GameLanguageBundleCached) co_return;
   logDebug("KivoLanguageSourceManager 2");
-  KivoAssetBundleManager::LoadAssetBundle(RemoteConfigHandler::Instance->FinalURL, bundleName,
-                                          {this, [this](std::shared_ptr<Bundle> bundle) { OnComplete(std::move(bundle)); }},
-                                          {this, OnFailure}, false, local == remote, Localisation::holdsTexts);
+  KivoAssetBundleManager::LoadAssetBundle(
+      RemoteConfigHandler::Instance->FinalURL, bundleName,
+      {this, [this](std::shared_ptr<Bundle> bundle) { OnComplete(std::move(bundle)); }}, {this, OnFailure}, false,
+      local == remote, Localisation::holdsTexts);
 }
 
 void KivoLanguageSourceManager::OnComplete(std::shared_ptr<Bundle> bundle) {

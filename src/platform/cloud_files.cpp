@@ -20,9 +20,8 @@ CloudObject::CloudObject(const std::string& bucket, const std::string& path) {
 }
 
 ServiceTask CloudObject::call(const std::string& service, std::function<Status()> work) const {
-  return ServiceTask(service, [refused = file_.empty(), work] {
-    return refused || !web().reachable() ? Status::Failed : work();
-  });
+  return ServiceTask(
+      service, [refused = file_.empty(), work] { return refused || !web().reachable() ? Status::Failed : work(); });
 }
 
 ServiceTask CloudObject::put(const std::filesystem::path& localFile) const {

@@ -38,7 +38,8 @@ void cancelThose(Status unwanted) {
 
 void registerChannel(const NotificationChannel& channel) {
   Json channels = recallObject(kChannels);
-  channels[channel.id] = {{"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}};
+  channels[channel.id] = {
+      {"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}};
   deviceMemory().remember(kChannels, std::move(channels));
 }
 

@@ -23,8 +23,8 @@ struct LocalNotification {
   bool bigTextStyle = false;
 };
 
-// Local notifications. The stand-in keeps a schedule whose entries turn to delivered as the clock passes them, and notes
-// each in "notifications.jsonl" in the services folder.
+// Local notifications. The stand-in keeps a schedule whose entries turn to delivered as the clock passes them, and
+// notes each in "notifications.jsonl" in the services folder.
 namespace notification_service {
 enum class Status { Unknown, Scheduled, Delivered };
 

@@ -12,7 +12,8 @@ namespace {
 std::string decimal(int cents) { return fmt::format("{}.{:02}", cents / 100, cents % 100); }
 
 Receipt receiptFor(const Order& order) {
-  return {.referencePrice = decimal(order.priceInCents), .storePrice = decimal(order.priceInCents), .currencyCode = "USD"};
+  return {
+      .referencePrice = decimal(order.priceInCents), .storePrice = decimal(order.priceInCents), .currencyCode = "USD"};
 }
 
 Receipt failed(const Order& order, std::string reason) {

@@ -35,7 +35,8 @@ void addContents(Node& card, const Product& product) {
 }  // namespace
 
 OfferCard buildOfferCard(Node& parent, const Product& product, Vec2 position) {
-  Node& root = picture(parent, product.id, product.boosters > 0 ? "ui/card_gold" : "ui/card", position, {380, 620}).node();
+  Node& root =
+      picture(parent, product.id, product.boosters > 0 ? "ui/card_gold" : "ui/card", position, {380, 620}).node();
   picture(root, "Glow", "fx/glow", {0, 110}, {360, 300}).color = kSun;
   icon(root, product.picture, {0, 110}, 250);
   label(root, "Name", product.term, {0, 262}, {340, 60}, 40);

@@ -50,8 +50,9 @@ class ManifestLoaderTest : public MenuTest {
 
   // Notes the entry "a" of what arrives, or "failed".
   void load(const std::string& path, const std::string& name, bool useCache) {
-    Loader::LoadAssetBundle(path, name, {&owner, [this](std::shared_ptr<Bundle> bundle) { outcomes.push_back(bundle->read("a").value()); }},
-                            {&owner, [this] { outcomes.push_back("failed"); }}, false, useCache);
+    Loader::LoadAssetBundle(
+        path, name, {&owner, [this](std::shared_ptr<Bundle> bundle) { outcomes.push_back(bundle->read("a").value()); }},
+        {&owner, [this] { outcomes.push_back("failed"); }}, false, useCache);
   }
 
   std::map<std::string, std::string> served;

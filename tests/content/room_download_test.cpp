@@ -1,7 +1,7 @@
-#include <csignal>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <csignal>
 #include "content/asset_bundle_gui.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/engine.h"
@@ -163,14 +163,17 @@ class Nginx {
   Nginx() : port_(freePort()) {
     const std::string configuration = folder_ / "nginx.conf";
     std::string temporaries;
-    for (const char* kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"}) temporaries += fmt::format("{}_temp_path temp; ", kind);
-    writeFile(configuration, fmt::format("daemon off; master_process off; pid pid; events {{}}\n"
-                                         "http {{ access_log off; {} server {{ listen 127.0.0.1:{}; root \"{}\"; }} }}\n",
-                                         temporaries, port_, (bakedFolder() / "host").string()));
+    for (const char* kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
+      temporaries += fmt::format("{}_temp_path temp; ", kind);
+    writeFile(configuration,
+              fmt::format("daemon off; master_process off; pid pid; events {{}}\n"
+                          "http {{ access_log off; {} server {{ listen 127.0.0.1:{}; root \"{}\"; }} }}\n",
+                          temporaries, port_, (bakedFolder() / "host").string()));
     const std::string prefix = folder_ / "";
     const char* arguments[] = {"nginx", "-e", "stderr", "-p", prefix.c_str(), "-c", configuration.c_str(), nullptr};
     for (const char* program : {"nginx", "/usr/sbin/nginx"})
-      if (!started_) started_ = posix_spawnp(&process_, program, nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
+      if (!started_)
+        started_ = posix_spawnp(&process_, program, nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
     for (int tries = 0; started_ && tries < 500 && !fileExists(folder_ / "pid"); ++tries) usleep(10'000);
   }
 
@@ -188,7 +191,8 @@ class Nginx {
     sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof place;
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    if (bind(probe, reinterpret_cast<sockaddr*>(&place), size) == 0) getsockname(probe, reinterpret_cast<sockaddr*>(&place), &size);
+    if (bind(probe, reinterpret_cast<sockaddr*>(&place), size) == 0)
+      getsockname(probe, reinterpret_cast<sockaddr*>(&place), &size);
     close(probe);
     return ntohs(place.sin_port);
   }

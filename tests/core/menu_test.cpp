@@ -1,10 +1,10 @@
 #include "support/menu_test.h"
-#include "core/menu/ui_menu_canvas_handler.h"
 #include "core/menu/menu_manager.h"
+#include "core/menu/ui_menu_canvas_handler.h"
 #include "engine/engine.h"
+#include "engine/io/files.h"
 #include "engine/io/localisation.h"
 #include "engine/prelude.h"
-#include "engine/io/files.h"
 #include "rooms/stories/ui_story_element.h"
 #include "rooms/stories/ui_story_handler.h"
 
@@ -117,7 +117,9 @@ TEST_F(MenuTest, AVolumeThatIsNotFullTurnsFullAndThenOff) {
 
 TEST_F(MenuTest, TheSettingsComeBackFromAShareAndFromARating) {
   openMenu();
-  for (const char* name : {"Settings", "Share", "Share Now", "Close share", "Close", "Rate", "Close link", "OK", "Close"}) game.press(name);
+  for (const char* name :
+       {"Settings", "Share", "Share Now", "Close share", "Close", "Rate", "Close link", "OK", "Close"})
+    game.press(name);
   game.waitForButton("Play", 1);
   EXPECT_TRUE(fileExists(engine().dataFolder() / "MyImage.png"));
 }

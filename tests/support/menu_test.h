@@ -9,11 +9,17 @@ namespace tessara {
 class MenuTest : public GameTest {
  protected:
   static void makeReturningPlayer(Driver& device, int storiesCompleted) {
-    for (const auto& [key, value] : {std::pair{"GameLaunchCounterQZV4", 5}, {"RealLaunchCounter", 5}, {"NewGameLaunchCounter", 5},
-                                     {"NoAdsPurchased", 1}, {"TutorialComplete", 1}, {"TutorialStep", 9}, {"Level", 5}})
+    for (const auto& [key, value] : {std::pair{"GameLaunchCounterQZV4", 5},
+                                     {"RealLaunchCounter", 5},
+                                     {"NewGameLaunchCounter", 5},
+                                     {"NoAdsPurchased", 1},
+                                     {"TutorialComplete", 1},
+                                     {"TutorialStep", 9},
+                                     {"Level", 5}})
       device.set(key, value);
     for (int story = 1; story <= storiesCompleted; ++story)
-      for (const char* key : {"Locked", "Completed", "completeTagShown"}) device.set("Story" + std::to_string(story) + key, 1);
+      for (const char* key : {"Locked", "Completed", "completeTagShown"})
+        device.set("Story" + std::to_string(story) + key, 1);
   }
 
   void openMenu(int storiesCompleted = 0) {

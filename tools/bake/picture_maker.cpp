@@ -61,7 +61,8 @@ std::string encodePng(const Raster& pixels, Box box) {
 }  // namespace
 
 Raster::Raster(int width, int height)
-    : width(width), height(height),
+    : width(width),
+      height(height),
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy),
       pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()))) {}
 
@@ -92,15 +93,20 @@ void savePicture(const std::vector<Path>& files, const Raster& raster, Vec2 size
   const Vec2 unit{size.x / raster.width, size.y / raster.height};
   const Vec2 corner = Vec2{box.left, box.top} * unit, span = Vec2{box.right - box.left, box.bottom - box.top} * unit;
   writeOutput(files[0], encodePng(raster, box));
-  writeOutput(files[1], writeJson({{"size", {size.x, size.y}}, {"trim", {corner.x, corner.y, span.x, span.y}}, {"slice", slice}}));
+  writeOutput(
+      files[1],
+      writeJson({{"size", {size.x, size.y}}, {"trim", {corner.x, corner.y, span.x, span.y}}, {"slice", slice}}));
 }
 
 void addPicture(Oven& oven, const Path& root, const std::string& name, PictureRecipe recipe) {
   const auto files = pictureFiles(root, name);
-  std::string key = fmt::format("picture 1 {} {} {} {} {}", recipe.size.x, recipe.size.y, recipe.scale, fmt::join(recipe.slice, " "), recipe.svg);
+  std::string key = fmt::format("picture 1 {} {} {} {} {}", recipe.size.x, recipe.size.y, recipe.scale,
+                                fmt::join(recipe.slice, " "), recipe.svg);
   oven.add({files, std::move(key), [files, r = std::move(recipe)] {
-    savePicture(files, renderSvg(r.source, r.svg, std::lround(r.size.x * r.scale), std::lround(r.size.y * r.scale)), r.size, r.slice);
-  }});
+              savePicture(files,
+                          renderSvg(r.source, r.svg, std::lround(r.size.x * r.scale), std::lround(r.size.y * r.scale)),
+                          r.size, r.slice);
+            }});
 }
 
 std::string svgDocument(Rect viewBox, const std::string& body) {

@@ -63,7 +63,8 @@ void addTexts(Oven& oven) {
     Terms terms = readLanguage(files, language);
     check(english, terms, language);
     for (const auto& [term, shared] : furnitureTerms) {
-      if (!english.contains(shared)) throw SourceError(oven.assets() / "text/furniture/en.json", "lacks \"" + shared + "\"");
+      if (!english.contains(shared))
+        throw SourceError(oven.assets() / "text/furniture/en.json", "lacks \"" + shared + "\"");
       if (terms.contains(shared)) terms[term] = terms[shared];
     }
     nlohmann::json merged = nlohmann::json::object();

@@ -92,7 +92,8 @@ void buildScoreRow(Node& node) {
 void buildDeveloperTools(DontDestroy& hub) {
   auto& cheats = hub.node().add<Cheats>();
   hub.debugLogConsoleObject = buildDebugConsole;
-  iconButton(*hub.cheatsButton, "Developer", "nav/wrench", {}, Tone::Coral, 60).onClick.add(cheats, &Cheats::ToggleCheats);
+  iconButton(*hub.cheatsButton, "Developer", "nav/wrench", {}, Tone::Coral, 60)
+      .onClick.add(cheats, &Cheats::ToggleCheats);
 
   // Low, so that a room's own developer buttons show above it.
   Node& panel = darkPanel(*hub.cheatsButton, "Developer panel", {0, 262}, {1870, 436}).hide();
@@ -152,7 +153,8 @@ void buildScoreCalculatorScene(Node& root) {
   step("+1", &S::NextLevel);
   step("+10", &S::NextNextLevel);
   button(side, "Generate", literal("Generate"), {0, 40}).onClick.add(calculator, &S::GenerateAndUpdateScore);
-  button(side, "Generate All", literal("Generate All"), {0, -100}, Tone::Gold).onClick.add(calculator, &S::AutoGenerate);
+  button(side, "Generate All", literal("Generate All"), {0, -100}, Tone::Gold)
+      .onClick.add(calculator, &S::AutoGenerate);
   label(side, "Caption", literal("Total"), {0, -230}, {400, 60}, 40, Style::Body);
   calculator.grandTotalText = label(side, "Total", literal("0"), {0, -305}, {500, 80}, 60);
 }

@@ -99,7 +99,8 @@ void DontDestroy::Extra() {
 }
 
 void DontDestroy::MissileCheat() {
-  if (const auto boosters = BoosterManager::Current(); boosters && WordGui::instance) boosters->CheatBoosterFullWordOnLayer();
+  if (const auto boosters = BoosterManager::Current(); boosters && WordGui::instance)
+    boosters->CheatBoosterFullWordOnLayer();
 }
 
 void DontDestroy::ScoreCalc() {

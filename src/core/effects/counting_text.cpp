@@ -3,7 +3,6 @@
 #include "engine/base/strings.h"
 #include "engine/prelude.h"
 
-
 namespace tessara {
 
 void countTextTo(Text& label, int target, const std::string& tweenId) {

@@ -39,7 +39,8 @@ void DontDestroy::onCreate() {
   }
   GameConstants::OriginalLevel = GameConstants::Level;
   KivoPlayerPrefs::SetString("deviceID", device::uniqueId());
-  if (TestMode && debugLogConsoleObject) scenes().persistentRoot().instantiate("IngameDebugConsole", debugLogConsoleObject);
+  if (TestMode && debugLogConsoleObject)
+    scenes().persistentRoot().instantiate("IngameDebugConsole", debugLogConsoleObject);
   buildText->setText(settings().buildType + " " + otherBuildInfo);
   logInfo("Build Info : {}", buildText->text());
 }
@@ -59,7 +60,8 @@ void DontDestroy::onFrame() {
 void DontDestroy::onPause(bool paused) {
   const double now = deviceClock().realTime();
   if (paused) awayRealtimeSinceStartup = now;
-  if (HasTimeFromInternet) InternetDateTimeAll = InternetDateTimeAll.addSeconds(std::max(0.0, now - awayRealtimeSinceStartup));
+  if (HasTimeFromInternet)
+    InternetDateTimeAll = InternetDateTimeAll.addSeconds(std::max(0.0, now - awayRealtimeSinceStartup));
   analytics().ApplicationPauseOrQuit(paused);
 }
 

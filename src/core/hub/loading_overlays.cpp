@@ -34,9 +34,9 @@ void UILoadingHandler1::LoadScene(const std::string& sceneName) {
   curtain1RectTransfrom->position.x = -open;
   curtain2RectTransfrom->position.x = open;
   tween::moveX(*curtain1RectTransfrom, centerPositonX, tweenTime).ease(Ease::OutSine);
-  tween::moveX(*curtain2RectTransfrom, -centerPositonX, tweenTime).ease(Ease::OutSine).onComplete(this, [this, sceneName] {
-    start(Load(sceneName));
-  });
+  tween::moveX(*curtain2RectTransfrom, -centerPositonX, tweenTime)
+      .ease(Ease::OutSine)
+      .onComplete(this, [this, sceneName] { start(Load(sceneName)); });
 }
 
 void UILoadingHandler1::OnExitAnimation() {
@@ -57,8 +57,9 @@ void UILoadingHandler2::Uncover() {
 }
 
 void UILoadingHandler2::FillTo(float value, float duration, Action then) {
-  tween::value(this, loadingSlider->value(), value, duration, [this](float now) { loadingSlider->setValue(now); })
-      .onComplete(this, std::move(then));
+  tween::value(this, loadingSlider->value(), value, duration, [this](float now) {
+    loadingSlider->setValue(now);
+  }).onComplete(this, std::move(then));
 }
 
 // It outlives scene changes only until the next single load has arrived, or it would cover the game for good.

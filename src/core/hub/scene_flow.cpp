@@ -13,9 +13,9 @@ namespace {
 
 // A root goes when its name contains one of these.
 constexpr const char* kRestartedRoots[] = {
-    "SpecialDealManager", "ReturningRewardCanvas", "FurnitureReward", "EnergyManager", "NotificationHandler",
-    "DailyBonusManager", "Qeust Manager Canvas", "DDHandler", "IngameDebugConsole", "AudioManager", "DynamicEvents",
-    "EventsManager", "Leaderboard", "DealsManager", "Canvas Asset Bundle"};
+    "SpecialDealManager", "ReturningRewardCanvas", "FurnitureReward", "EnergyManager",      "NotificationHandler",
+    "DailyBonusManager",  "Qeust Manager Canvas",  "DDHandler",       "IngameDebugConsole", "AudioManager",
+    "DynamicEvents",      "EventsManager",         "Leaderboard",     "DealsManager",       "Canvas Asset Bundle"};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace tessara {
 
 namespace {
 bool arabicChosen() { return GameConstants::Language == "Arabic"; }
-}
+}  // namespace
 
 void ArabicTextAlignment::onFirstFrame() {
   if (!arabicChosen()) return;

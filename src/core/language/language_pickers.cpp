@@ -1,5 +1,6 @@
 #include "core/language/language_pickers.h"
 
+#include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
 #include "core/legacy/main_menu.h"
 #include "core/legacy/settingss.h"
@@ -12,7 +13,6 @@
 #include "engine/prelude.h"
 #include "rooms/hud/ui_story_canvas_handler.h"
 #include "rooms/stories/ui_story_handler.h"
-#include "core/adapters/input_guards.h"
 
 namespace tessara {
 

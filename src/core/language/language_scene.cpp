@@ -18,7 +18,8 @@ Picker& buildPicker(Node& parent, int languages, void (Picker::*close)()) {
   Node& cells = grid(made.panel, "Languages", {0, -20}, 4, 22);
   for (int i = 0; i < languages; ++i) {
     const Language& language = kLanguages[i];
-    Button& choice = button(cells, std::string(language.name), literal(std::string(language.ownName)), {}, Tone::Cream, {356, 124});
+    Button& choice =
+        button(cells, std::string(language.name), literal(std::string(language.ownName)), {}, Tone::Cream, {356, 124});
     labelOf(choice).fontSize = 44;
     labelOf(choice).wrap = false;
     setDisabledTone(choice, Tone::Gold);

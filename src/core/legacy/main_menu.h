@@ -13,7 +13,7 @@ class UITextTypeWriter;
 class MainMenu : public Component {
  public:
   struct ChapterLock {
-    Ref<Animator> storyLock;    // the unlock animation, which plays when it is enabled
+    Ref<Animator> storyLock;  // the unlock animation, which plays when it is enabled
     Ref<Node> lockImage;
     Ref<Node> comingSoon;  // the picture of the open chapter; the second chapter has none
   };

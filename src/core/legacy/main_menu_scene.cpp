@@ -64,7 +64,9 @@ MainMenu::ChapterLock buildLock(Node& face, int chapter) {
   Ref<Node> open;
   if (chapter > kLastPlayableChapter)
     open = label(shade(face, "Coming Soon", {0, -70}, {240, 76}).hide(), "Text", "menu/comingSoon", {}, {220, 64}, 32,
-                 Style::Light).node().parent();
+                 Style::Light)
+               .node()
+               .parent();
   else if (chapter > 2)
     open = icon(face, "icons/tick", {96, 222}, 56).node().hide();
 

@@ -1,6 +1,7 @@
 #include "core/menu/menu_dialogs.h"
 
 #include "analytics/analytics_handler.h"
+#include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
 #include "core/menu/ui_menu_canvas_handler.h"
 #include "core/menu/ui_menu_handler.h"
@@ -10,7 +11,6 @@
 #include "platform/settings.h"
 #include "platform/sharing.h"
 #include "rooms/stories/ui_story_handler.h"
-#include "core/adapters/input_guards.h"
 
 namespace tessara {
 

@@ -1,4 +1,5 @@
 #include "content/stories_content_downloader.h"
+#include "core/adapters/shown_in_place_of.h"
 #include "core/effects/snow.h"
 #include "core/effects/ui_tweens.h"
 #include "core/language/arabic_text.h"
@@ -13,7 +14,6 @@
 #include "rooms/stories/ui_story_handler.h"
 #include "rooms/tutorial/ui_tutorial_main_menu.h"
 #include "theme/theme.h"
-#include "core/adapters/shown_in_place_of.h"
 
 namespace tessara {
 
@@ -50,7 +50,9 @@ void buildTesterButtons(UIMenuHandler& menu) {
   const Node& caption = labelOf(connect).node();
   menu.connectText = labelOf(connect).node();
   menu.connectedText =
-      label(faceOf(connect), "Connected", "CloudSave/connected", caption.position, caption.size, 40, Style::Display).node().hide();
+      label(faceOf(connect), "Connected", "CloudSave/connected", caption.position, caption.size, 40, Style::Display)
+          .node()
+          .hide();
   menu.fbSignedInTick = icon(faceOf(connect), "icons/tick", {150, 40}, 48).node().hide();
   onTap(iconButton(corner, "Sync", "nav/refresh", {230, 0}, Tone::Blue, 92), menu, &UIMenuHandler::OnClickSyncButton);
   onTap(iconButton(corner, "Your Rewards", "icons/gift", {340, 0}, Tone::Plum, 92), menu,
@@ -97,7 +99,8 @@ UIExitHandler& buildQuitDialog(Node& parent) {
   auto& quit = made.root.hide().add<UIExitHandler>();
   icon(made.panel, "icons/sofa", {0, 140}, 230);
   label(made.panel, "Message", "menu/quitMessage", {0, -50}, {840, 140}, 44, Style::Body);
-  button(made.panel, "Yes", "common/yes", {-210, -215}, Tone::Coral).onClick.add(quit, &UIExitHandler::OnClickYesButton);
+  button(made.panel, "Yes", "common/yes", {-210, -215}, Tone::Coral)
+      .onClick.add(quit, &UIExitHandler::OnClickYesButton);
   button(made.panel, "No", "common/no", {210, -215}).onClick.add(quit, &UIExitHandler::OnClickNoButton);
   return quit;
 }
@@ -108,7 +111,8 @@ UIPermissionHandler& buildTerms(Node& parent) {
   Text& message = label(made.panel, "Message", "menu/termsMessage", {0, 110}, {920, 240}, 42, Style::Body);
   message.align = Text::Align::Left;
   message.node().add<ArabicTextAlignment>();
-  Button& privacy = pictureButton(made.panel, "Privacy", "nav/shield", "settings/privacy", {0, -85}, Tone::Plum, {520, 100});
+  Button& privacy =
+      pictureButton(made.panel, "Privacy", "nav/shield", "settings/privacy", {0, -85}, Tone::Plum, {520, 100});
   onTap(privacy, terms, &UIPermissionHandler::OnClickTermsOfServiceButton);
   labelOf(privacy).node().add<DynamicText>("settings/privacy");
   onTap(button(made.panel, "OK", "common/ok", {0, -230}), terms, &UIPermissionHandler::OnClickOkayButton);
@@ -127,8 +131,8 @@ Node& buildComingSoon(Node& parent, UIMenuCanvasHandler& canvas) {
   rays(made.panel, {0, 150}, 360);
   icon(made.panel, "icons/sofa", {0, 150}, 240);
   label(made.panel, "Message", "menu/comingSoonMessage", {0, -70}, {880, 170}, 42, Style::Body);
-  onTap(pictureButton(made.panel, "Like Us", "nav/heart", "settings/likeUs", {0, -245}, Tone::Green, {460, 120}), canvas,
-        &UIMenuCanvasHandler::OnClickLikeUsButton);
+  onTap(pictureButton(made.panel, "Like Us", "nav/heart", "settings/likeUs", {0, -245}, Tone::Green, {460, 120}),
+        canvas, &UIMenuCanvasHandler::OnClickLikeUsButton);
   addPressBounce(*made.close, true);
   made.close->onClick.add(canvas, &UIMenuCanvasHandler::OnLikeUsPanelClickCloseButton);
   return made.root.hide();

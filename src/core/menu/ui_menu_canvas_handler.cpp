@@ -17,8 +17,13 @@ void UIMenuCanvasHandler::OnInitialise(MenuManager& menuManager) {
   analytics().storyCompleted = false;
   analytics().SetStoryPanelType(EStoryPanelType::main);
   analytics().SetGamePanelType(EGamePanelType::menu);
-  const Ref<MenuPanel> panels[] = {premissonHandler, menuHandler, loadingBarHandler, exitHandler, storyHandler,
-                                   notificationNoInternetHandler, notificationNoSpaceHandler};
+  const Ref<MenuPanel> panels[] = {premissonHandler,
+                                   menuHandler,
+                                   loadingBarHandler,
+                                   exitHandler,
+                                   storyHandler,
+                                   notificationNoInternetHandler,
+                                   notificationNoSpaceHandler};
   for (const auto& panel : panels) panel->OnInitialise(menuManager);
 }
 

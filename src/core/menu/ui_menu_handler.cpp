@@ -4,6 +4,7 @@
 #include "analytics/events_helper.h"
 #include "cloud/leaderboard/leaderboard_manager.h"
 #include "content/asset_bundle_gui.h"
+#include "core/adapters/input_guards.h"
 #include "core/developer/update_manager.h"
 #include "core/menu/menu_dialogs.h"
 #include "core/menu/ui_menu_canvas_handler.h"
@@ -21,7 +22,6 @@
 #include "rooms/screen/ui_manager.h"
 #include "rooms/stories/ui_story_handler.h"
 #include "shop/ads/mobile_ad_handler.h"
-#include "core/adapters/input_guards.h"
 
 namespace tessara {
 

@@ -1,6 +1,8 @@
 #include "cloud/storage/kivo_cloud_storage.h"
 #include "cloud/storage/ui_server_data_panel.h"
 #include "core/adapters/input_guards.h"
+#include "core/adapters/shown_in_place_of.h"
+#include "core/audio/audio_manager.h"
 #include "core/hub/dont_destroy.h"
 #include "core/language/arabic_text.h"
 #include "core/menu/shared_notices.h"
@@ -8,8 +10,6 @@
 #include "engine/prelude.h"
 #include "platform/settings.h"
 #include "theme/theme.h"
-#include "core/audio/audio_manager.h"
-#include "core/adapters/shown_in_place_of.h"
 
 namespace tessara {
 
@@ -21,7 +21,8 @@ using Handler = void (UISettingsHandler::*)();
 constexpr Vec2 kPanelSize{1640, 920};
 constexpr float kRowTop = 262, kRowStep = 126;
 
-Text& sideLabel(Node& parent, std::string name, const Words& words, Vec2 position, Vec2 box, float fontSize, Style style) {
+Text& sideLabel(Node& parent, std::string name, const Words& words, Vec2 position, Vec2 box, float fontSize,
+                Style style) {
   Text& text = label(parent, std::move(name), words, position, box, fontSize, style);
   text.align = Text::Align::Left;
   text.node().add<LanguageAlignment>();
@@ -55,7 +56,8 @@ void buildSwitch(Node& panel, UISettingsHandler& settings, int row, const char* 
 
 void buildLinks(Node& panel, UISettingsHandler& settings) {
   const auto link = [&](int cell, const char* name, const char* art, const char* term) -> Button& {
-    Button& made = pictureButton(panel, name, art, term, {85 + cell % 2 * 450, kRowTop - cell / 2 * kRowStep}, Tone::Plum, {430, 112});
+    Button& made = pictureButton(panel, name, art, term, {85 + cell % 2 * 450, kRowTop - cell / 2 * kRowStep},
+                                 Tone::Plum, {430, 112});
     labelOf(made).fontSize = 42;
     return made;
   };
@@ -162,7 +164,8 @@ Node& buildFailure(UISettingsHandler& settings, const char* name, const char* me
 }
 
 Node& buildDeleteConfirmation(UISettingsHandler& settings) {
-  const Notice made = notice(settings.node(), "Delete confirmation", "CloudSave/deleteTitle", "CloudSave/deleteMessage");
+  const Notice made =
+      notice(settings.node(), "Delete confirmation", "CloudSave/deleteTitle", "CloudSave/deleteMessage");
   made.ok.node().name = "No";
   made.ok.node().position.x = 210;
   labelOf(made.ok).setTerm("common/no");

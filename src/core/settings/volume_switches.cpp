@@ -7,7 +7,7 @@ namespace tessara {
 
 namespace {
 void toggle(const StoredFloat& volume) { volume = volume.get() == 1 ? 0.f : 1.f; }
-}
+}  // namespace
 
 void toggleSfxVolume() {
   toggle(GameConstants::SFXVolume);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tessara {
 
 // The sound and music switches of every settings panel. Full volume turns off; any other turns to full.

@@ -26,7 +26,9 @@ void logOpeningNotification() {
   if (const auto id = openingNotificationId(); id && kEvents.contains(*id)) EventsHelper::LogEventGA(kEvents.at(*id));
 }
 
-std::string summary(int coins, int gems, int level) { return fmt::format("Coins {}\nGems {}\nLevel {}", coins, gems, level); }
+std::string summary(int coins, int gems, int level) {
+  return fmt::format("Coins {}\nGems {}\nLevel {}", coins, gems, level);
+}
 
 void fill(const KivoPlayerPrefs::Column& column, int coins, int gems, int level, int room) {
   column.coinsText->setNumber(coins);
@@ -39,7 +41,9 @@ void fill(const KivoPlayerPrefs::Column& column, int coins, int gems, int level,
 
 int KivoPlayerPrefs::GetInt(std::string_view key, int fallback) { return store().getInt(key, fallback); }
 void KivoPlayerPrefs::SetInt(std::string_view key, int value) { store().setInt(key, value); }
-std::string KivoPlayerPrefs::GetString(std::string_view key, std::string_view fallback) { return store().getText(key, fallback); }
+std::string KivoPlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
+  return store().getText(key, fallback);
+}
 void KivoPlayerPrefs::SetString(std::string_view key, std::string value) { store().setText(key, std::move(value)); }
 
 void KivoPlayerPrefs::onCreate() {
@@ -89,7 +93,8 @@ void KivoPlayerPrefs::Play() { scenes().load("Menu"); }
 void KivoPlayerPrefs::CompareDeviceAndServerData() {
   localColumn.dataText->setText(summary(GetInt("Coins"), GetInt("Gems"), GetInt("Level")));
   serverColumn.dataText->setText(summary(525, 200, 1));
-  fill(localColumn, GameConstants::Coins, GameConstants::Gems, GameConstants::NormalLevel, GetInt("lastUnlockedRoom", 1));
+  fill(localColumn, GameConstants::Coins, GameConstants::Gems, GameConstants::NormalLevel,
+       GetInt("lastUnlockedRoom", 1));
   fill(serverColumn, 525, 200, 1, 0);
   ShowHideConflictPanel(true);
 }

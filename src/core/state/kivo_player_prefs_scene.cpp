@@ -24,7 +24,8 @@ void buildInfoPopup(KivoPlayerPrefs& prefs) {
   always.onChanged.add(prefs, &KivoPlayerPrefs::ToggleShowInfoPopupAlways);
   onTap(button(popup.panel, "Later", "common/later", {-290, -250}, Tone::Plum), prefs, &KivoPlayerPrefs::Later);
   onTap(button(popup.panel, "Sync", "sync/sync", {120, -250}), prefs, &KivoPlayerPrefs::Sync);
-  onTap(iconButton(popup.panel, "Compare", "nav/list", {410, -250}, Tone::Blue, 112), prefs, &KivoPlayerPrefs::CompareDeviceAndServerData);
+  onTap(iconButton(popup.panel, "Compare", "nav/list", {410, -250}, Tone::Blue, 112), prefs,
+        &KivoPlayerPrefs::CompareDeviceAndServerData);
 }
 
 KivoPlayerPrefs::Column buildColumn(Node& panel, float x, const char* title) {
@@ -44,7 +45,8 @@ void buildConflictPanel(KivoPlayerPrefs& prefs) {
   prefs.localColumn = buildColumn(conflict.panel, -300, "sync/device");
   prefs.serverColumn = buildColumn(conflict.panel, 300, "sync/server");
   onTap(button(conflict.panel, "Keep device", "sync/keep", {-300, -280}), prefs, &KivoPlayerPrefs::KeepDeviceData);
-  onTap(button(conflict.panel, "Keep server", "sync/keep", {300, -280}, Tone::Blue), prefs, &KivoPlayerPrefs::KeepServerData);
+  onTap(button(conflict.panel, "Keep server", "sync/keep", {300, -280}, Tone::Blue), prefs,
+        &KivoPlayerPrefs::KeepServerData);
   conflict.close->onClick.add(&prefs, [&prefs] { prefs.ShowHideConflictPanel(false); });
 }
 

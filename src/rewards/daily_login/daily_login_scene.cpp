@@ -41,14 +41,13 @@ void buildGift(Node& parent, Handler::Gift& gift, const std::string& picture, fl
   gift.animator->defaultState = "Open";
   gift.animator->define("Open", [&box, picture, growth = openSide / side](Tween clip) {
     box.picture = picture + "_open";
-    clip.append(tween::scale(box.node(), growth, 0.4f).ease(Ease::OutBack))
-        .join(tween::moveY(box.node(), -110, 0.4f));
+    clip.append(tween::scale(box.node(), growth, 0.4f).ease(Ease::OutBack)).join(tween::moveY(box.node(), -110, 0.4f));
   });
 }
 
 void buildDayTab(Node& panel, Handler& daily, int day) {
-  static constexpr const char* kGifts[] = {"icons/gift",      "daily/gift_blue", "daily/gift_plum", "daily/gift_plum",
-                                           "icons/gift",      "daily/gift_blue", "daily/gift_gold"};
+  static constexpr const char* kGifts[] = {"icons/gift", "daily/gift_blue", "daily/gift_plum", "daily/gift_plum",
+                                           "icons/gift", "daily/gift_blue", "daily/gift_gold"};
   const bool last = day == Handler::kLastDay;
   const Vec2 size = last ? Vec2{400, 550} : Vec2{320, 266};
   const Vec2 place = last ? Vec2{510, -132} : Vec2{-550.f + day % 3 * 340, 10.f - day / 3 * 284};

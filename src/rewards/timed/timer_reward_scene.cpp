@@ -1,7 +1,7 @@
 #include "core/adapters/input_guards.h"
+#include "core/adapters/small_widgets.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/io/resources.h"
-#include "core/adapters/small_widgets.h"
 #include "engine/prelude.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rewards/timed/ui_timer_base_reward.h"

@@ -31,10 +31,14 @@ TimeSpan longAbsence() { return TimeSpan::fromDays(FirebaseRemoteConfigHandler::
 
 const char* hookName(ERewardType kind) {
   switch (kind) {
-    case ERewardType::Shuffle: return "touch";
-    case ERewardType::Bulb: return "bulb";
-    case ERewardType::Glass: return "fireball";
-    default: return "gems";
+    case ERewardType::Shuffle:
+      return "touch";
+    case ERewardType::Bulb:
+      return "bulb";
+    case ERewardType::Glass:
+      return "fireball";
+    default:
+      return "gems";
   }
 }
 

@@ -39,7 +39,8 @@ void buildReturnUsersGift(Node& root) {
   gift.day7Rewards = {{Gems, 30}, {Bulb, 1}, {Shuffle, 2}};
   gift.day14Rewards = {{Gems, 60}, {Bulb, 2}, {Shuffle, 3}, {Glass, 2}};
 
-  const theme::Dialog dialog = theme::dialog(top, "Welcome Back", "welcomeBack/title", {1280, 900}, theme::Closable::No);
+  const theme::Dialog dialog =
+      theme::dialog(top, "Welcome Back", "welcomeBack/title", {1280, 900}, theme::Closable::No);
   Node& panel = dialog.panel;
   Node& home = panel.addChild("Home", {-350, 205});
   theme::picture(home, "Door", "daily/home", {}, {400, 300});

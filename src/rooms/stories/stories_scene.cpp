@@ -44,7 +44,8 @@ void buildDownloadParts(UIStoryElement& element) {
   Button& cancel = button(card, "Cancel", "common/cancel", {0, -350}, Tone::Coral, {280, 88});
   onTap(cancel, element, &UIStoryElement::OnClickCancelButton);
   element.downloadCancelButton = cancel.node();
-  element.downloadButton = pictureButton(card, "Download", "nav/download", "download", kActionPlace, Tone::Green, kActionSize);
+  element.downloadButton =
+      pictureButton(card, "Download", "nav/download", "download", kActionPlace, Tone::Green, kActionSize);
   onTap(*element.downloadButton, element, &UIStoryElement::OnClickDownloadButton);
 }
 
@@ -66,7 +67,8 @@ UIStoryElement& buildCard(Node& container, const StoryCard* story) {
 
   Node& window = card.addChild("Window", kViewPlace, kViewSize);
   window.clipsChildren = true;
-  element.picture1 = buildView(window, "Before", story ? story->before() : "backgrounds/plum", story ? story->portrait() : "");
+  element.picture1 =
+      buildView(window, "Before", story ? story->before() : "backgrounds/plum", story ? story->portrait() : "");
   element.picture2 = buildView(window, "After", story ? story->after() : "", story ? story->happyPortrait() : "");
   if (!story) icon(*element.picture1, "icons/sofa", {}, 280);
   Node& veil = window.addFill("Veil");
@@ -75,15 +77,19 @@ UIStoryElement& buildCard(Node& container, const StoryCard* story) {
   picture(card, "Frame", "ui/frame", kViewPlace, kViewSize + Vec2{20, 20}).sliceScale = 0.7f;
   element.lockPicture = icon(card, "icons/lock", kViewPlace, 150).node();
 
-  element.storyName = label(card, "Name", story ? story->title() : "menu/comingSoon", {0, story ? -48 : -120}, {510, 76}, 50);
-  element.storyDescription = label(card, "Description", story ? story->description() : "", {0, -168}, {500, 160}, 34, Style::Body);
+  element.storyName =
+      label(card, "Name", story ? story->title() : "menu/comingSoon", {0, story ? -48 : -120}, {510, 76}, 50);
+  element.storyDescription =
+      label(card, "Description", story ? story->description() : "", {0, -168}, {500, 160}, 34, Style::Body);
   element.completeTag = buildCompleteTag(card);
   buildDownloadParts(element);
 
-  element.lockButton = pictureButton(card, "Locked", "icons/lock", "StoryPanel/locked", kActionPlace, Tone::Grey, kActionSize);
+  element.lockButton =
+      pictureButton(card, "Locked", "icons/lock", "StoryPanel/locked", kActionPlace, Tone::Grey, kActionSize);
   scrollOnTap(*element.lockButton, element);
-  element.enterButton = story ? button(card, "Enter", "StoryPanel/enter", kActionPlace, Tone::Green, kActionSize)
-                              : button(card, "Stay Tuned", "StoryPanel/stayTuned", kActionPlace, Tone::Gold, kActionSize);
+  element.enterButton = story
+                            ? button(card, "Enter", "StoryPanel/enter", kActionPlace, Tone::Green, kActionSize)
+                            : button(card, "Stay Tuned", "StoryPanel/stayTuned", kActionPlace, Tone::Gold, kActionSize);
   addPressBounce(*element.enterButton);
   return element;
 }

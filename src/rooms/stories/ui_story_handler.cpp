@@ -2,6 +2,7 @@
 
 #include "content/asset_bundle_gui.h"
 #include "content/asset_bundle_manager.h"
+#include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
 #include "core/developer/cheats.h"
 #include "core/hub/dont_destroy.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/scroll_view.h"
 #include "rooms/stories/ui_story_element.h"
 #include "rooms/tutorial/onboarding_log.h"
-#include "core/adapters/input_guards.h"
 
 namespace tessara {
 
@@ -29,7 +29,9 @@ void reportStoryPanel() {
 
 }  // namespace
 
-bool UIStoryHandler::Onboarding() { return !GameConstants::TutorialComplete && !GameConstants::IsStoryCompleted("Story2"); }
+bool UIStoryHandler::Onboarding() {
+  return !GameConstants::TutorialComplete && !GameConstants::IsStoryCompleted("Story2");
+}
 
 void UIStoryHandler::onCreate() {
   if (!Onboarding()) return;

@@ -36,7 +36,8 @@ void GoogleAdManager::Debug(const std::string& line) const {
 }
 
 bool GoogleAdManager::CanRequestAdsUMP() {
-  return consent_service::status() == consent_service::Status::Obtained || consent_service::status() == consent_service::Status::NotRequired;
+  return consent_service::status() == consent_service::Status::Obtained ||
+         consent_service::status() == consent_service::Status::NotRequired;
 }
 
 void GoogleAdManager::ResetConsent() {
@@ -56,16 +57,17 @@ void GoogleAdManager::AfterConsentUpdate(const std::string& error) {
   if (CanRequestAdsUMP()) return StartService();
   if (!error.empty()) return Debug(error);
   consent_service::showFormIfRequired({this, [this](const std::string& formError) {
-                                 if (!formError.empty()) return Debug(formError);
-                                 if (CanRequestAdsUMP()) StartService();
-                               }});
+                                         if (!formError.empty()) return Debug(formError);
+                                         if (CanRequestAdsUMP()) StartService();
+                                       }});
 }
 
 void GoogleAdManager::StartService() {
   if (consent_service::status() == consent_service::Status::Obtained)
     for (const std::string partner : {"AppLovin", "DTExchange", "IronSource", "gdpr.consent", "Pangle"})
       if (!advert_service::tellPartnerOfConsent(partner)) Debug("Consent did not reach " + partner);
-  Debug(fmt::format("Consent {}, privacy options required: {}", consent_service::statusName(), consent_service::privacyOptionsRequired()));
+  Debug(fmt::format("Consent {}, privacy options required: {}", consent_service::statusName(),
+                    consent_service::privacyOptionsRequired()));
   advert_service::initialise();
   // Only here are the backups and the bidding interstitial loaded: each serves one advert a run.
   if (launchCounter > 0)
@@ -83,7 +85,9 @@ bool GoogleAdManager::Active(Unit unit) const {
   return isInitialised && (unit == AppOpen || (IsRewarded(unit) ? awsRewardedActive : awsInterstitialActive));
 }
 
-bool GoogleAdManager::Ready(Unit unit) const { return Active(unit) && units[unit].advert && units[unit].advert->canShow(); }
+bool GoogleAdManager::Ready(Unit unit) const {
+  return Active(unit) && units[unit].advert && units[unit].advert->canShow();
+}
 
 bool GoogleAdManager::CanShow(AdPlacement placement) const {
   return std::ranges::any_of(UnitsFor(placement), [this](Unit unit) { return Ready(unit); });
@@ -94,7 +98,9 @@ bool GoogleAdManager::IsLoading(AdPlacement placement) const {
   return std::ranges::any_of(candidates, [this](Unit unit) { return units[unit].loading; });
 }
 
-void GoogleAdManager::Request(AdPlacement placement) { Load(placement == AdPlacement::Rewarded ? Rewarded : InterstitialOperation); }
+void GoogleAdManager::Request(AdPlacement placement) {
+  Load(placement == AdPlacement::Rewarded ? Rewarded : InterstitialOperation);
+}
 
 void GoogleAdManager::Load(Unit unit) {
   const UnitFacts& facts = kUnits[unit];
@@ -102,11 +108,13 @@ void GoogleAdManager::Load(Unit unit) {
   if (facts.kind == Advert::Kind::Interstitial && MobileAdHandler::InAppPurchased()) return;
   units[unit] = {.loading = true};
   Debug(fmt::format("Request{} Requested - {}", facts.name, biddingOf(facts)));
-  advert_service::load(facts.kind, settings().*facts.id, {this, [this, unit, &facts](std::shared_ptr<Advert> advert) {
-                  Debug(fmt::format("Request{} {} - {}", facts.name, advert ? "Loaded" : "Fail", biddingOf(facts)));
-                  units[unit] = {advert};
-                  if (advert) Listen(unit, *advert);
-                }});
+  advert_service::load(
+      facts.kind, settings().*facts.id,
+      {this, [this, unit, &facts](std::shared_ptr<Advert> advert) {
+         Debug(fmt::format("Request{} {} - {}", facts.name, advert ? "Loaded" : "Fail", biddingOf(facts)));
+         units[unit] = {advert};
+         if (advert) Listen(unit, *advert);
+       }});
 }
 
 void GoogleAdManager::Listen(Unit unit, Advert& advert) {
@@ -149,10 +157,10 @@ void GoogleAdManager::Present(Unit unit) {
 
 std::string GoogleAdManager::GetProviderName(const std::string& adapterClassName, const std::string& sourceName) {
   constexpr std::pair<const char*, const char*> kLabels[] = {
-      {"pangle", "Pangle"}, {"adcolony", "AdColony"}, {"applovin", "AppLovin"}, {"chartboost", "Chartboost"},
-      {"dtexchange", "DTExchange"}, {"fyber", "DTExchange"}, {"inmobi", "InMobi"}, {"ironsource", "IronSource"},
-      {"vungle", "Vungle"}, {"liftoff", "Vungle"}, {"facebook", "Facebook"}, {"meta", "Facebook"},
-      {"audience", "Facebook"}, {"unity", "Unity"}, {"admob", "AdMob"}};
+      {"pangle", "Pangle"},         {"adcolony", "AdColony"}, {"applovin", "AppLovin"}, {"chartboost", "Chartboost"},
+      {"dtexchange", "DTExchange"}, {"fyber", "DTExchange"},  {"inmobi", "InMobi"},     {"ironsource", "IronSource"},
+      {"vungle", "Vungle"},         {"liftoff", "Vungle"},    {"facebook", "Facebook"}, {"meta", "Facebook"},
+      {"audience", "Facebook"},     {"unity", "Unity"},       {"admob", "AdMob"}};
   std::string label = toLower(adapterClassName);
   const auto* known = std::ranges::find_if(kLabels, [&](const auto& each) { return contains(label, each.first); });
   if (known != std::end(kLabels)) label = known->second;
@@ -173,15 +181,16 @@ void GoogleAdManager::Finish(Unit unit) {
   } else {
     if (unit == AppOpen) hub.ResetOpenAdvertismentTimer();
     if (kUnits[unit].kind == Advert::Kind::Interstitial) hub.ResetAdTimer();
-    analytics().LogFirebaseEvent_AdViewComplete(mobileAdClicked, mobileAdProvider, mobileAdValue, mobileAdPrecisionType, skipped,
-                                                mobileAdUnitId, mobileAdCurrencyCode, "admob");
+    analytics().LogFirebaseEvent_AdViewComplete(mobileAdClicked, mobileAdProvider, mobileAdValue, mobileAdPrecisionType,
+                                                skipped, mobileAdUnitId, mobileAdCurrencyCode, "admob");
   }
   mobileAdClicked = false;
   hub.CoroutineRequestGameOpenInterstitial();
   if (unit == AppOpen) return;
   hub.RequestInterstitalAdOnLoadingComplete();
   hub.OnSucessRequestRewardVideoAd();
-  if (IsRewarded(unit)) skipped ? MobileAdHandler::OnRewardedVideoMissed() : MobileAdHandler::OnRewardedVideoSucessful();
+  if (IsRewarded(unit))
+    skipped ? MobileAdHandler::OnRewardedVideoMissed() : MobileAdHandler::OnRewardedVideoSucessful();
 }
 
 }  // namespace tessara

@@ -39,7 +39,10 @@ bool MobileAdHandler::InAppPurchased() { return GameConstants::NoAdsPurchased > 
 
 void MobileAdHandler::onCreate() {
   if (!becomePersistentInstance(instance, *this)) return;
-  networks = {{"admob", googleAdManager.get()}, {"applovin", &inactiveNetwork}, {"vungle", &inactiveNetwork}, {"chartboost", &inactiveNetwork}};
+  networks = {{"admob", googleAdManager.get()},
+              {"applovin", &inactiveNetwork},
+              {"vungle", &inactiveNetwork},
+              {"chartboost", &inactiveNetwork}};
 }
 
 // Which networks start, and for what, is settled here. Later orders only change who is asked first.
@@ -49,7 +52,8 @@ void MobileAdHandler::onFirstFrame() {
   launchCounter = LaunchCounter;
   UpdateCloudNetworkData();
   for (const auto& [key, network] : networks) {
-    const bool rewarded = std::ranges::count(adNetworkSequence, key), interstitial = std::ranges::count(interstitialAdNetworkSequence, key);
+    const bool rewarded = std::ranges::count(adNetworkSequence, key),
+               interstitial = std::ranges::count(interstitialAdNetworkSequence, key);
     if (rewarded || interstitial) network->OnInitialise(launchCounter, interstitial, rewarded);
   }
 }
@@ -57,12 +61,14 @@ void MobileAdHandler::onFirstFrame() {
 void MobileAdHandler::UpdateCloudNetworkData() {
   const auto& remote = RemoteConfigHandler::Instance;
   if (remote && !remote->AdNetworkSequence.empty()) adNetworkSequence = remote->AdNetworkSequence;
-  if (remote && !remote->InterstitialAdNetworkSequence.empty()) interstitialAdNetworkSequence = remote->InterstitialAdNetworkSequence;
+  if (remote && !remote->InterstitialAdNetworkSequence.empty())
+    interstitialAdNetworkSequence = remote->InterstitialAdNetworkSequence;
 }
 
 void MobileAdHandler::onPause(bool paused) {
   if (paused) return ResetOpenAdvertismentTimer();
-  if (!ForcePauseInterstitial && !ForcePauseInterstitialIAP && !googleAdManager->AdsInProgress()) ShowGameOpenInterstitial();
+  if (!ForcePauseInterstitial && !ForcePauseInterstitialIAP && !googleAdManager->AdsInProgress())
+    ShowGameOpenInterstitial();
   ForcePauseInterstitial = false;
 }
 
@@ -77,7 +83,8 @@ bool MobileAdHandler::ShowFirstReady(const Order& order, AdPlacement placement) 
 }
 
 void MobileAdHandler::ReportNoAd(AdPlacement placement) const {
-  const bool loading = std::ranges::any_of(networks, [&](const auto& each) { return each.second->IsLoading(placement); });
+  const bool loading =
+      std::ranges::any_of(networks, [&](const auto& each) { return each.second->IsLoading(placement); });
   analytics().LogFirebaseEvent_NoAdScreenViewed(loading ? "requested" : "no.fill");
 }
 
@@ -86,7 +93,8 @@ void MobileAdHandler::ShowInterstitial() {
 }
 
 void MobileAdHandler::ShowInterstitialOperation() {
-  AttemptInterstitial(AdPlacement::Level, "word.game.interstitial", !DontDestroy::instance || !DontDestroy::instance->EventTestMode);
+  AttemptInterstitial(AdPlacement::Level, "word.game.interstitial",
+                      !DontDestroy::instance || !DontDestroy::instance->EventTestMode);
 }
 
 void MobileAdHandler::AttemptInterstitial(AdPlacement placement, const char* placementType, bool paced) {
@@ -99,7 +107,9 @@ void MobileAdHandler::AttemptInterstitial(AdPlacement placement, const char* pla
   RequestInterstitial();
 }
 
-bool MobileAdHandler::AppOpenAllowed() const { return AdvertsAllowed() && GameConstants::TutorialComplete && AB::AdMobOpenAdActive(); }
+bool MobileAdHandler::AppOpenAllowed() const {
+  return AdvertsAllowed() && GameConstants::TutorialComplete && AB::AdMobOpenAdActive();
+}
 
 void MobileAdHandler::ShowGameOpenInterstitial() {
   if (!AppOpenAllowed() || !beginAttempt("open.ads")) return;
@@ -132,7 +142,8 @@ void MobileAdHandler::ShowNotice(Node& notice, const char* impression) {
 }
 
 bool MobileAdHandler::RewardedVideoAvailable() const {
-  return web().reachable() && std::ranges::any_of(networks, [](const auto& each) { return each.second->CanShow(AdPlacement::Rewarded); });
+  return web().reachable() &&
+         std::ranges::any_of(networks, [](const auto& each) { return each.second->CanShow(AdPlacement::Rewarded); });
 }
 
 void MobileAdHandler::TriggerEventRewardedVideo() {
@@ -155,7 +166,9 @@ void MobileAdHandler::RequestGameOpenInterstitial() {
     googleAdManager->RequestGameOpenInterstitial();
 }
 
-void MobileAdHandler::RequestSoon(RoutineHandle& slot, void (MobileAdHandler::*request)()) { restart(slot, AfterHalfASecond(request)); }
+void MobileAdHandler::RequestSoon(RoutineHandle& slot, void (MobileAdHandler::*request)()) {
+  restart(slot, AfterHalfASecond(request));
+}
 
 Routine MobileAdHandler::AfterHalfASecond(void (MobileAdHandler::*request)()) {
   co_await seconds(0.5);

@@ -40,8 +40,12 @@ class MobileAdHandler : public Component {
   void RequestGameOpenInterstitial();
   // The three requests, half a second after the last call.
   void OnSucessRequestRewardVideoAd() { RequestSoon(rewardedRequest, &MobileAdHandler::RequestRewardedVideo); }
-  void RequestInterstitalAdOnLoadingComplete() { RequestSoon(interstitialRequest, &MobileAdHandler::RequestInterstitial); }
-  void CoroutineRequestGameOpenInterstitial() { RequestSoon(openRequest, &MobileAdHandler::RequestGameOpenInterstitial); }
+  void RequestInterstitalAdOnLoadingComplete() {
+    RequestSoon(interstitialRequest, &MobileAdHandler::RequestInterstitial);
+  }
+  void CoroutineRequestGameOpenInterstitial() {
+    RequestSoon(openRequest, &MobileAdHandler::RequestGameOpenInterstitial);
+  }
 
   // For the network manager.
   static void OnRewardedVideoSucessful();

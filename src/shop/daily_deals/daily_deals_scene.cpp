@@ -32,7 +32,8 @@ DailyRewardsUI::Slot buildSlot(Node& section, DailyRewardsUI& ui, int slot) {
                   : slot == 2 ? button(sheet, "Daily free", "common/free", kPlace, Tone::Green, kSize)
                               : videoButton(sheet, "Daily video", "common/free", kPlace, kSize);
   addPressBounce(claim);
-  claim.onClick.add(ui, std::array{&DailyRewardsUI::ClaimReward1, &DailyRewardsUI::ClaimReward2, &DailyRewardsUI::ClaimReward3}[slot - 1]);
+  claim.onClick.add(ui, std::array{&DailyRewardsUI::ClaimReward1, &DailyRewardsUI::ClaimReward2,
+                                   &DailyRewardsUI::ClaimReward3}[slot - 1]);
   return {claim, icon(sheet, "icons/tick", kPlace, 100).node().hide()};
 }
 
@@ -43,7 +44,8 @@ void buildPopup(Node& root, DailyRewardsUI& ui) {
   received.ok.onClick.add(ui, &DailyRewardsUI::ReceivedPopUpClose);
   ui.listGains = [&tiles = row(received.panel, "Gains", {0, 60})](const std::vector<DailyGain>& gains) {
     tiles.destroyChildren();
-    for (const DailyGain& gain : gains) rewardTile(tiles, "Gain", rewardIcon(gain.kind), "", {}, 260).amount.setTerm(gain.term());
+    for (const DailyGain& gain : gains)
+      rewardTile(tiles, "Gain", rewardIcon(gain.kind), "", {}, 260).amount.setTerm(gain.term());
   };
 }
 
@@ -61,7 +63,8 @@ void buildDailyDeals(Node& section, Node& root) {
   ui.currentWorldTimeText->color.a = 0.6f;
   ui.noInternet = label(section, "Offline", "shop/offlineTitle", {0, -322}, {760, 60}, 40, Style::Body).node();
   if (settings().testBuild())
-    iconButton(section, "Refresh deals", "nav/refresh", {366, 334}, Tone::Blue, 76).onClick.add(ui, &DailyRewardsUI::RefreshDeals);
+    iconButton(section, "Refresh deals", "nav/refresh", {366, 334}, Tone::Blue, 76)
+        .onClick.add(ui, &DailyRewardsUI::RefreshDeals);
   buildPopup(root, ui);
 }
 

@@ -48,7 +48,8 @@ Routine DailyRewardsManager::Fetch() {
     receivedTimeFromInternet = fetch.utc().has_value();
     if (!receivedTimeFromInternet) continue;
     currentInternetTime = useLocalTime ? deviceClock().localNow() : *fetch.utc();
-    if (!isInvoking("AddTime")) invokeRepeating("AddTime", 1, 1, [this] { currentInternetTime = currentInternetTime.addSeconds(1); });
+    if (!isInvoking("AddTime"))
+      invokeRepeating("AddTime", 1, 1, [this] { currentInternetTime = currentInternetTime.addSeconds(1); });
     co_return Schedule(currentInternetTime);
   }
 }
@@ -74,7 +75,9 @@ std::string DailyRewardsManager::GetTimeRemainingForNextReward() const {
 
 int DailyRewardsManager::CurrentRewardIndex(int slot) { return store().getInt(indexKey(slot)); }
 
-bool DailyRewardsManager::CanClaimReward(int slot) const { return store().getText(stampKey(slot)) != nextRefreshTime.format(); }
+bool DailyRewardsManager::CanClaimReward(int slot) const {
+  return store().getText(stampKey(slot)) != nextRefreshTime.format();
+}
 
 void DailyRewardsManager::ClaimReward(int slot) { store().setText(stampKey(slot), nextRefreshTime.format()); }
 

@@ -84,7 +84,8 @@ void UIOfferwall::OnWatchAdSucessful() {
   const DateTime now = DontDestroy::Now();
   const int watched = (OfferwallAdCount >= cycleLength ? 0 : OfferwallAdCount.get()) + 1;
   DateTimeHandler::SetDateTimeData(kVideoRestEnd, now.addSeconds(AB::ABWatchAdMinutesButtferTime()));
-  if (watched >= cycleLength) DateTimeHandler::SetDateTimeData(kCycleRestEnd, now.addMinutes(AB::ABWatchAdOverallHourButtferTime()));
+  if (watched >= cycleLength)
+    DateTimeHandler::SetDateTimeData(kCycleRestEnd, now.addMinutes(AB::ABWatchAdOverallHourButtferTime()));
   OfferwallAdCount = watched >= cycleLength ? 0 : watched;
   Pay(gemsPerVideo, false, false);
 }
@@ -156,7 +157,9 @@ void UIOfferwall::UpdateGemsText() {
   tween::kill("gemsfinal2");
   const int target = GameConstants::Gems, shown = parseInt(balanceText->text()).value_or(target);
   if (!activeSelf() || shown == target) return balanceText->setNumber(target);
-  tween::value(this, 0, 1, 0.5f, [=, this](float t) { balanceText->setNumber(std::lround(std::lerp(shown, target, t))); }).id("gemsfinal2");
+  tween::value(this, 0, 1, 0.5f, [=, this](float t) {
+    balanceText->setNumber(std::lround(std::lerp(shown, target, t)));
+  }).id("gemsfinal2");
 }
 
 Routine MatchThreeOfferwallCheck::Check() {

@@ -37,7 +37,9 @@ void buildMainFace(Panel& panel) {
   panel.piggyTitle1Element = main.title;
   pressOnBackKey(*main.close);
   main.close->onClick.add(panel, &Panel::OnClickCloseButton);
-  iconButton(main.panel, "Piggy info", "nav/info", {-500, 320}, Tone::Blue, 88).onClick.add(&panel, [&panel] { panel.ShowHideInfoPanel(true); });
+  iconButton(main.panel, "Piggy info", "nav/info", {-500, 320}, Tone::Blue, 88).onClick.add(&panel, [&panel] {
+    panel.ShowHideInfoPanel(true);
+  });
   panel.rayObject = rays(main.panel, {0, 190}, 460, kGold);
   panel.pigImage1 = icon(main.panel, "", {0, 190}, 360);
   buildBar(panel, main.panel);

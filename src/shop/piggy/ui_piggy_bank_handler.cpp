@@ -39,7 +39,8 @@ void breakOpen(int tier) {
   for (const StoredInt* held : {&G::GemsPiggyBank, &G::LastGemsPiggyBank, &G::LastButtonGemsPiggyBank}) *held = 0;
   G::NoAdsPurchased = 1;
   G::NextPiggyBankStartLevel = G::NormalLevel;
-  G::NextPiggyBankStartLevel += tier >= G::PiggyMaxTierIndex ? AB::ABPiggyBankLastLevelTierBuffer() : AB::ABNextPiggyBankStartLevelBuffer();
+  G::NextPiggyBankStartLevel +=
+      tier >= G::PiggyMaxTierIndex ? AB::ABPiggyBankLastLevelTierBuffer() : AB::ABNextPiggyBankStartLevelBuffer();
   PiggyBankManager::ShowPiggyPanelOnceThreshold = false;
   analytics().firebaseRewardValue = std::to_string(gems);
   analytics().LogFirebaseEvent_IAP(piggyProduct(tier).item);
@@ -51,7 +52,8 @@ void breakOpen(int tier) {
 
 // The texts are written for the first tier, with its numbers in them.
 std::string forTier(const char* term, int for400, int for600 = 600) {
-  return replaceAll(replaceAll(DontDestroy::Translate(term), "600", std::to_string(for600)), "400", std::to_string(for400));
+  return replaceAll(replaceAll(DontDestroy::Translate(term), "600", std::to_string(for600)), "400",
+                    std::to_string(for400));
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ std::string forTier(const char* term, int for400, int for600 = 600) {
 void UIPiggyBankHandler::ShowFace(const Ref<Node>& face) {
   ShowBuyButtonAlert(false);
   loadingPanel->setActive(false);
-  for (const auto& each : {piggyPanel, piggyInfoPanel, storeFailedPopup, youReceivedPopup}) each->setActive(each == face);
+  for (const auto& each : {piggyPanel, piggyInfoPanel, storeFailedPopup, youReceivedPopup})
+    each->setActive(each == face);
 }
 
 void UIPiggyBankHandler::OnEnterAnimation() {
@@ -99,7 +102,8 @@ void UIPiggyBankHandler::UpdateTexts(int gems, int min, int max) {
   currentGemsText->setNumber(gems);
   barMinTextElement->setNumber(min);
   barMaxTextElement->setNumber(max);
-  for (const auto& title : {piggyTitle1Element, piggyTitle2Element}) title->setTerm("Piggybank/" + G::PiggyActiveLocalizeId());
+  for (const auto& title : {piggyTitle1Element, piggyTitle2Element})
+    title->setTerm("Piggybank/" + G::PiggyActiveLocalizeId());
   infoDescriptionTextElement->setText(forTier("Piggybank/winLevelsDesc", min, max));
   saveAtLeastTextElement->setText(forTier("Piggybank/piggyBuyButtonAlert", min));
   if (gems < min) return atLeastGemsText->setText(forTier("Piggybank/piggyBankDesc", min - gems));
@@ -129,7 +133,9 @@ void UIPiggyBankHandler::ActiveLoading() {
     return ShowFace(storeFailedPopup);
   }
   loadingPanel->setActive(true);
-  const auto settle = [tier](bool paid) { paid ? breakOpen(tier) : analytics().LogFirebaseEvent_IAPFailed(piggyProduct(tier).item); };
+  const auto settle = [tier](bool paid) {
+    paid ? breakOpen(tier) : analytics().LogFirebaseEvent_IAPFailed(piggyProduct(tier).item);
+  };
   placeOrder(piggyProduct(tier), settle, {this, [this, gems](bool paid) { PiggyIAPCallback(paid, gems); }});
 }
 

@@ -26,12 +26,14 @@ std::vector<DealsInfo> standardDeals() {
   struct Timing {
     int launches, hours, coolDownHours;
   };
-  constexpr Timing kTimings[] = {{1, 24, 12}, {1, 12, 24}, {2, 24, 24}, {1, 12, 48}, {2, 24, 24}, {1, 12, 48}, {2, 24, 24}, {1, 12, 72}};
+  constexpr Timing kTimings[] = {{1, 24, 12}, {1, 12, 24}, {2, 24, 24}, {1, 12, 48},
+                                 {2, 24, 24}, {1, 12, 48}, {2, 24, 24}, {1, 12, 72}};
   std::vector<DealsInfo> deals;
   for (const Timing& timing : kTimings) {
     const int number = static_cast<int>(deals.size()) + 1;
-    DealsInfo& deal = deals.emplace_back(DealsInfo{fmt::format("SpecialDeal{}", number), number % 2 == 0, timing.launches,
-                                                   TimeSpan::fromHours(timing.hours), TimeSpan::fromHours(timing.coolDownHours)});
+    DealsInfo& deal =
+        deals.emplace_back(DealsInfo{fmt::format("SpecialDeal{}", number), number % 2 == 0, timing.launches,
+                                     TimeSpan::fromHours(timing.hours), TimeSpan::fromHours(timing.coolDownHours)});
     if (!deal.is50PercentDeal) continue;
     deal.conditionForSkippingThisDeal = {partMarker(number - 1, 1), partMarker(number - 1, 2)};
     deal.conditionForSkippingThisDealOnLoop = {partMarker(number, 1), partMarker(number, 2)};

@@ -23,7 +23,9 @@ Node& buildPart(Node& parts, SpecialDealsUI& screen, int deal, int part, bool bo
 void buildSpecialSection(Node& panel, SpecialDealsUI& screen) {
   Node& section = inset(panel, "Special deals", {-430, -30}, {850, 780});
   Node& parts = row(section, "Parts", {0, 56}, 26);
-  screen.buildPart = [&parts, &screen](int deal, int part, bool bought) -> Node& { return buildPart(parts, screen, deal, part, bought); };
+  screen.buildPart = [&parts, &screen](int deal, int part, bool bought) -> Node& {
+    return buildPart(parts, screen, deal, part, bought);
+  };
   label(section, "Ends", "deals/endsIn", {-160, -322}, {360, 56}, 38, Style::Body).align = Text::Align::Right;
   icon(section, "icons/clock", {70, -322}, 60);
   screen.dealsTimerText = label(section, "Timer", "", {230, -322}, {240, 60}, 46);

@@ -30,11 +30,14 @@ bool boughtAtEitherPrice(const DealsInfo& deal, int part) {
 }
 
 bool allSet(const std::vector<std::string>& markers) {
-  return !markers.empty() && std::ranges::all_of(markers, [](const std::string& key) { return store().getInt(key) == 1; });
+  return !markers.empty() &&
+         std::ranges::all_of(markers, [](const std::string& key) { return store().getInt(key) == 1; });
 }
 
 // Whole days go, and the seconds are set.
-TimeSpan shortened(TimeSpan span, int seconds) { return TimeSpan::fromSeconds(span.hours() * 3600 + span.minutes() * 60 + seconds); }
+TimeSpan shortened(TimeSpan span, int seconds) {
+  return TimeSpan::fromSeconds(span.hours() * 3600 + span.minutes() * 60 + seconds);
+}
 
 }  // namespace
 
@@ -83,7 +86,8 @@ void SpecialDeals::RestartLoopIfOver() {
 
 void SpecialDeals::ProcessDeals() {
   if (!mayOffer()) return;
-  dealEventsOn |= !eventDeals.empty() && !eventDeals.back().dealExpired() && now() >= eventStartDate && now() <= eventEndDate;
+  dealEventsOn |=
+      !eventDeals.empty() && !eventDeals.back().dealExpired() && now() >= eventStartDate && now() <= eventEndDate;
   const auto& deals = Deals();
   for (int i = 0; i < countOf(deals); ++i) {
     if (i > 0 && !deals[i - 1].coolDownExpired()) continue;

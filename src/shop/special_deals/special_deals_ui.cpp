@@ -94,7 +94,8 @@ void SpecialDealsUI::OnClickBuy(int deal, int part) {
     return logImpression(currectButtonPara + ".no.network.panel");
   }
   storeWaitPopup->setActive(true);
-  placeOrder(product, [=](bool paid) { settle(deal, part, paid); }, {this, [this, &product](bool paid) { OnPurchaseEnded(product, paid); }});
+  placeOrder(product, [=](bool paid) { settle(deal, part, paid); },
+             {this, [this, &product](bool paid) { OnPurchaseEnded(product, paid); }});
 }
 
 void SpecialDealsUI::OnPurchaseEnded(const Product& product, bool didSucceed) {

@@ -43,12 +43,13 @@ void placeOrder(const Product& product, std::function<void(bool)> settle, Callba
   holdAdvertsForOrder(true);
   std::string title = DontDestroy::Translate(product.term);
   if (product.gems > 0 && product.boosters == 0) title += fmt::format(" × {}", product.gems);
-  payment_service::purchase({product.id, title, product.priceInCents}, {&till, [=](const payment_service::Receipt& receipt) {
-                       noteReceipt(receipt);
-                       holdAdvertsForOrder(false);
-                       settle(receipt.paid);
-                       done(receipt.paid);
-                     }});
+  payment_service::purchase({product.id, title, product.priceInCents},
+                            {&till, [=](const payment_service::Receipt& receipt) {
+                               noteReceipt(receipt);
+                               holdAdvertsForOrder(false);
+                               settle(receipt.paid);
+                               done(receipt.paid);
+                             }});
 }
 
 void placeOrder(EStoreItemType pack, Callback<bool> done) {
@@ -56,7 +57,8 @@ void placeOrder(EStoreItemType pack, Callback<bool> done) {
   const auto settle = [](bool paid) {
     if (paid) GameConstants::NoAdsPurchased = 1;
   };
-  placeOrder(at(products, std::ranges::find(products, pack, &Product::item) - products.begin()), settle, std::move(done));
+  placeOrder(at(products, std::ranges::find(products, pack, &Product::item) - products.begin()), settle,
+             std::move(done));
 }
 
 void creditPack(const Product& product) {

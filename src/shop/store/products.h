@@ -13,8 +13,8 @@ struct Product {
   const char* term;
   const char* picture;
   int priceInCents;
-  int gems;      // a piggy bank pays what it holds instead
-  int boosters;  // of each of the three kinds
+  int gems;             // a piggy bank pays what it holds instead
+  int boosters;         // of each of the three kinds
   EStoreItemType item;  // NONE sends no purchase event
   const char* label;    // for the logging hooks
 };

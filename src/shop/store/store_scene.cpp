@@ -18,8 +18,10 @@ void addOffer(Node& row, StoreScreen& shop, const Product& product) {
 void buildPages(Node& content, StoreScreen& shop) {
   shop.storeHandler1 = content.addFill("Mini offers");
   Node& first = row(*shop.storeHandler1, "Offers", {0, 0}, 36);
-  for (const char* id : {"Buy100Gems", "BuyBronzePack", "Buy500Gems", "OnClickRemoveAd"}) addOffer(first, shop, shopProduct(id));
-  button(*shop.storeHandler1, "More offers", "shop/more", {0, -420}, Tone::Gold, {520, 120}).onClick.add(shop, &StoreScreen::OnClickMoreOffer);
+  for (const char* id : {"Buy100Gems", "BuyBronzePack", "Buy500Gems", "OnClickRemoveAd"})
+    addOffer(first, shop, shopProduct(id));
+  button(*shop.storeHandler1, "More offers", "shop/more", {0, -420}, Tone::Gold, {520, 120})
+      .onClick.add(shop, &StoreScreen::OnClickMoreOffer);
 
   shop.storeHandler2 = content.addFill("More offers page").hide();
   ScrollView& list = scrollList(*shop.storeHandler2, "Offers", {0, -40}, {0, 720}, Direction::Across, 36);

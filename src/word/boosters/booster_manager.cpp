@@ -15,7 +15,6 @@
 #include "word/grid/word_hint_tile_manager.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 namespace {
 

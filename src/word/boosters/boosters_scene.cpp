@@ -8,7 +8,6 @@
 #include "word/screen/scene_parts.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 namespace {
 

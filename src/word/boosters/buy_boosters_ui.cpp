@@ -11,7 +11,6 @@
 #include "word/boosters/word_buy_particle.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 
 void BuyBoostersUI::BuyBoost() {

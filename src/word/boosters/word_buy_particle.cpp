@@ -6,7 +6,6 @@
 #include "engine/prelude.h"
 #include "theme/sort_order.h"
 
-
 namespace tessara {
 
 // The ends are read at each flight, since they follow the screen's shape.

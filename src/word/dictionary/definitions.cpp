@@ -7,7 +7,6 @@
 #include "engine/base/strings.h"
 #include "platform/settings.h"
 
-
 namespace tessara {
 namespace {
 

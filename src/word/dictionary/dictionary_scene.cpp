@@ -5,7 +5,6 @@
 #include "word/screen/scene_parts.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 namespace {
 

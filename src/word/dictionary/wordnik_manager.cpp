@@ -8,7 +8,6 @@
 #include "word/dictionary/definitions.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 
 void WordCard::Fill(const std::string& text) {

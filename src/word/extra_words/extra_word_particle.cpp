@@ -3,7 +3,6 @@
 #include "core/effects/flying_icons.h"
 #include "engine/prelude.h"
 
-
 namespace tessara {
 
 void ExtraWordParticle::SendParticleToEnd(const std::string& word) {

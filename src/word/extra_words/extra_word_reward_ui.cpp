@@ -11,7 +11,6 @@
 #include "word/extra_words/extra_words_popup_new.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 namespace {
 

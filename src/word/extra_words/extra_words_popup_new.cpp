@@ -7,7 +7,6 @@
 #include "word/extra_words/extra_word_reward_ui.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 
 void ExtraWordButton::UpdateStatus(const std::string& word) { wordString->setText(word); }

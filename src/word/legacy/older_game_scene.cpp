@@ -1,15 +1,14 @@
 #include "word/legacy/older_game_scene.h"
 
+#include "core/effects/flying_icons.h"
 #include "core/effects/ui_tweens.h"
 #include "core/framework/popup.h"
-#include "core/effects/flying_icons.h"
 #include "engine/prelude.h"
 #include "theme/theme.h"
 #include "word/legacy/older_widgets.h"
 #include "word/legacy/word_tutorial.h"
 #include "word/screen/game_scene.h"
 #include "word/screen/word_gui.h"
-
 
 namespace tessara {
 namespace {

@@ -6,7 +6,6 @@
 #include "word/dictionary/wordnik_manager.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 namespace {
 

@@ -4,7 +4,6 @@
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
 
-
 namespace tessara {
 
 void WordTutorial::Init() {

@@ -15,7 +15,6 @@
 #include "word/template_screens/menu_screen_obj.h"
 #include "word/template_screens/template_screens_scene.h"
 
-
 namespace tessara {
 namespace {
 

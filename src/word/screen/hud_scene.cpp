@@ -1,12 +1,11 @@
-#include "core/effects/ui_tweens.h"
 #include "core/adapters/small_widgets.h"
+#include "core/effects/ui_tweens.h"
 #include "engine/prelude.h"
 #include "theme/theme.h"
 #include "word/boosters/booster_manager.h"
 #include "word/game/puzzle_scene.h"
 #include "word/screen/scene_parts.h"
 #include "word/screen/word_gui.h"
-
 
 namespace tessara {
 namespace {

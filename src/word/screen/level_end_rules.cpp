@@ -5,7 +5,6 @@
 #include "engine/base/json.h"
 #include "engine/base/random.h"
 
-
 namespace tessara {
 
 int drawLevelCoins(int level, bool challenge, Random& random) {

@@ -7,7 +7,6 @@
 #include "word/screen/scene_parts.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 namespace {
 
@@ -77,7 +76,8 @@ Node& buildBoosterPrompt(Node& parent, WordGui& gui, int index, const std::strin
 
 Node& buildExtraWordPrompt(Node& parent, WordGui& gui) {
   Node& prompt = parent.addFill("Prompt Extra Word").hide();
-  const theme::Bubble bubble = theme::speechBubble(prompt, "Bubble", "word/promptExtraWord", {360, 290}, {660, 210}, 34);
+  const theme::Bubble bubble =
+      theme::speechBubble(prompt, "Bubble", "word/promptExtraWord", {360, 290}, {660, 210}, 34);
   bubble.root.anchor(anchor::kBottomLeft);
   bubble.tail.position.x = -110;
   bubble.text.node().at({-125, 6}).size.x = 350;

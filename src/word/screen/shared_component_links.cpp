@@ -7,7 +7,6 @@
 #include "word/game/game_manager_word.h"
 #include "word/screen/word_gui.h"
 
-
 namespace tessara {
 
 bool UITweenScaleOut::WordIntroRunning() { return WordGui::instance && !WordGui::instance->introDone; }

@@ -1,16 +1,16 @@
 #include "word/screen/word_gui.h"
 
 #include "analytics/analytics_handler.h"
-#include "core/audio/audio_manager.h"
-#include "core/hub/dont_destroy.h"
-#include "core/state/game_constants.h"
-#include "engine/prelude.h"
 #include "core/adapters/input_guards.h"
+#include "core/audio/audio_manager.h"
 #include "core/effects/counting_text.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/framework/screen_obj.h"
+#include "core/hub/dont_destroy.h"
 #include "core/hub/loading_overlays.h"
+#include "core/state/game_constants.h"
 #include "engine/io/store.h"
+#include "engine/prelude.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "shop/ads/mobile_ad_handler.h"
 #include "shop/free_gems/ui_offerwall.h"
@@ -21,7 +21,6 @@
 #include "word/extra_words/extra_words_popup_new.h"
 #include "word/levels/kivo_game_level_manager.h"
 #include "word/template_screens/menu_screen_obj.h"
-
 
 namespace tessara {
 namespace {

@@ -1,15 +1,15 @@
 #include "word/screen/word_gui.h"
 
 #include "analytics/analytics_handler.h"
+#include "analytics/config/firebase_remote_config_handler.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/ui_particle_handler.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
-#include "engine/prelude.h"
-#include "analytics/config/firebase_remote_config_handler.h"
-#include "core/effects/ui_particle_handler.h"
 #include "core/time/date_time_handler.h"
 #include "engine/base/strings.h"
 #include "engine/io/clock.h"
+#include "engine/prelude.h"
 #include "rewards/quests/quest_manager.h"
 #include "rewards/surcharge/level_end_rewards_manager.h"
 #include "shop/ads/mobile_ad_handler.h"
@@ -17,7 +17,6 @@
 #include "shop/piggy/ui_piggy_bank_handler.h"
 #include "shop/store/orders.h"
 #include "word/screen/level_end_rules.h"
-
 
 namespace tessara {
 namespace {

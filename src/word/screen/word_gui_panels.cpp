@@ -1,16 +1,15 @@
 #include "word/screen/word_gui.h"
 
 #include "analytics/analytics_handler.h"
-#include "core/audio/audio_manager.h"
-#include "core/state/game_constants.h"
-#include "engine/prelude.h"
 #include "core/adapters/input_guards.h"
+#include "core/audio/audio_manager.h"
 #include "core/audio/sound_manager.h"
+#include "core/state/game_constants.h"
 #include "engine/io/web.h"
+#include "engine/prelude.h"
 #include "shop/special_deals/special_deals.h"
 #include "word/dictionary/wordnik_manager.h"
 #include "word/extra_words/extra_words_popup_new.h"
-
 
 namespace tessara {
 namespace {

@@ -113,7 +113,8 @@ std::vector<const Symbol*> Kit::options(const std::string& list, const Path& ask
 Symbol Kit::person(const std::string& parts, const std::string& face, const Path& askedBy) const {
   Symbol drawing = design("person.body", askedBy);
   drawing.body.clear();
-  for (const std::string& part : split(parts, ' ')) drawing.body += design("person." + (part == "face" ? face : part), askedBy).body;
+  for (const std::string& part : split(parts, ' '))
+    drawing.body += design("person." + (part == "face" ? face : part), askedBy).body;
   return drawing;
 }
 

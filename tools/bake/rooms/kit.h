@@ -22,10 +22,10 @@ class Palette {
   std::string styleFor(const std::string& drawing) const;
 
  private:
-  std::map<std::string, Color> roles_{{"main", rgb(0x3f9c9a)},  {"accent", rgb(0xf2b84b)}, {"third", rgb(0xee7b66)},
-                                      {"wood", rgb(0xb57c48)},  {"metal", rgb(0xd2a03c)},  {"trim", rgb(0xfaf3e4)},
-                                      {"leaf", rgb(0x47a05c)},  {"wall", rgb(0xd6e8de)},   {"floor", rgb(0xcf9a62)},
-                                      {"ink", rgb(0x3d3a52)},   {"skin", rgb(0xf5c7a0)},   {"hair", rgb(0x6b4226)}};
+  std::map<std::string, Color> roles_{{"main", rgb(0x3f9c9a)}, {"accent", rgb(0xf2b84b)}, {"third", rgb(0xee7b66)},
+                                      {"wood", rgb(0xb57c48)}, {"metal", rgb(0xd2a03c)},  {"trim", rgb(0xfaf3e4)},
+                                      {"leaf", rgb(0x47a05c)}, {"wall", rgb(0xd6e8de)},   {"floor", rgb(0xcf9a62)},
+                                      {"ink", rgb(0x3d3a52)},  {"skin", rgb(0xf5c7a0)},   {"hair", rgb(0x6b4226)}};
 };
 
 // The furniture designs: the symbols of assets/furniture/KIND.svg, known as "KIND.ID".

@@ -24,7 +24,8 @@ void RoomChecks::check(const RoomSource& source, const std::string& bakedText) c
   std::vector<RoomObject> objects = room->objects;
   objects.insert(objects.end(), room->variantObjects.begin(), room->variantObjects.end());
   for (const RoomObject& object : objects)
-    if (!kTagArea.contains(object.button)) throw SourceError(source.file, object.displayName + " needs a \"tag\" further in");
+    if (!kTagArea.contains(object.button))
+      throw SourceError(source.file, object.displayName + " needs a \"tag\" further in");
   if (source.listed()) checkTables(source, objects);
 }
 
@@ -33,7 +34,8 @@ void RoomChecks::checkTables(const RoomSource& source, const std::vector<RoomObj
     if (!holds) throw SourceError(source.file, otherwise);
   };
   const Json& rows = arrayOf(roomRewards_, "room_complete_rewards");
-  require(source.story <= std::ssize(rows) && intOf(rows[source.story - 1], "story") == source.story, "it has no row in room_rewards.json");
+  require(source.story <= std::ssize(rows) && intOf(rows[source.story - 1], "story") == source.story,
+          "it has no row in room_rewards.json");
   require(contains(timedRewards_, "\"s" + std::to_string(source.story) + "c\""), "it has no row in timed_rewards.json");
   for (const RoomObject& object : objects)
     require(std::count(furnitureNames_.begin(), furnitureNames_.end(), Json(object.objectName)) == 1,

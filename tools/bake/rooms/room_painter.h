@@ -13,7 +13,8 @@ class RoomPainter {
   // The room's colours, as an entry of its source changes them for an option.
   Palette paletteOf(const Json& entry, int option = 0) const;
   // `place` holds "at", and maybe "scale" and "flip". Gives {"picture", "position"}, and maybe {"thumbnail"}.
-  Json draw(const std::string& name, const Symbol& design, const Json& place, const Palette& palette, bool thumbnail = false);
+  Json draw(const std::string& name, const Symbol& design, const Json& place, const Palette& palette,
+            bool thumbnail = false);
   // Built in for every room, since the story list shows it before any download.
   std::string drawPortrait(const std::string& name, const Json& person, const std::string& face);
 

@@ -2,11 +2,11 @@
 #include <fmt/format.h>
 
 #include "bake/bakers.h"
+#include "bake/picture_maker.h"
 #include "bake/rooms/room_checks.h"
 #include "bake/rooms/room_painter.h"
 #include "engine/base/errors.h"
 #include "engine/base/strings.h"
-#include "bake/picture_maker.h"
 
 namespace tessara::bake {
 namespace {
@@ -156,7 +156,8 @@ void addCommonPortraits(Oven& oven, const Kit& kit) {
                  {"husband", "body face parted glasses", "#4a3428", "angry"}};
   const Path source = oven.assets() / "furniture/person.svg";
   for (const auto& person : kPeople)
-    for (const auto& [mood, face] : {std::pair{"happy", "happy"}, {"regular", "calm"}, {"sad", "sad"}, {person.crossMood, "cross"}}) {
+    for (const auto& [mood, face] :
+         {std::pair{"happy", "happy"}, {"regular", "calm"}, {"sad", "sad"}, {person.crossMood, "cross"}}) {
       const Symbol drawing = kit.person(person.parts, face, source);
       const std::string body = kit.paint(drawing, Palette().with({{"hair", person.hair}}), Symbol{});
       addPicture(oven, oven.staging() / "rooms/common", fmt::format("common/{}_{}", person.name, mood),

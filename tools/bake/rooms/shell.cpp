@@ -5,7 +5,7 @@
 namespace tessara::bake {
 namespace {
 
-constexpr float kEyeLevel = 250;     // where lines meet, on the stage
+constexpr float kEyeLevel = 250;      // where lines meet, on the stage
 constexpr float kEyeDistance = 1500;  // from the back wall
 
 // Between pixels, and darkened by `light`. Places are shares of the picture.
@@ -37,7 +37,8 @@ Raster paintStage(float scale, Shade shade) {
   Raster stage(std::lround(kRoomStageSize.x * scale), std::lround(kRoomStageSize.y * scale));
   for (int y = 0; y < stage.height; ++y)
     for (int x = 0; x < stage.width; ++x)
-      stage.at(x, y) = shade(Vec2{(x + 0.5f) / scale - kRoomStageSize.x / 2, kRoomStageSize.y / 2 - (y + 0.5f) / scale});
+      stage.at(x, y) =
+          shade(Vec2{(x + 0.5f) / scale - kRoomStageSize.x / 2, kRoomStageSize.y / 2 - (y + 0.5f) / scale});
   return stage;
 }
 
@@ -48,11 +49,13 @@ Raster projectWalls(const Raster& flat, float scale) {
     const float nearness = std::max(1.f, sideNearness(p));
     // A little is drawn under the floor's edge, so that no gap shows between them.
     if (floorNearness(p) > nearness + 0.02f) return 0;
-    if (ceilingNearness(p) > nearness) return sample(flat, 0.5f, 0, 0.94f * vignette(p) * cornerLight(depthAt(ceilingNearness(p))));
+    if (ceilingNearness(p) > nearness)
+      return sample(flat, 0.5f, 0, 0.94f * vignette(p) * cornerLight(depthAt(ceilingNearness(p))));
     const float height = kEyeLevel + (p.y - kEyeLevel) / nearness;
     const float along = nearness > 1 ? kBackWall.max.x - depthAt(nearness) : std::abs(p.x);
     const float light = (nearness > 1 ? 0.92f : 1) * cornerLight(kBackWall.max.x - along) * vignette(p);
-    return sample(flat, 0.5f + std::copysign(along, p.x) / kBackWall.width(), (kBackWall.max.y - height) / kBackWall.height(), light);
+    return sample(flat, 0.5f + std::copysign(along, p.x) / kBackWall.width(),
+                  (kBackWall.max.y - height) / kBackWall.height(), light);
   });
 }
 
@@ -64,7 +67,8 @@ Raster projectFloor(const Raster& flat, float scale) {
     if (cover <= 0) return 0;
     const float x = p.x / nearness, depth = depthAt(nearness);
     const float corner = cornerLight(std::min(depth, kBackWall.max.x - std::abs(x)));
-    const std::uint32_t colour = sample(flat, 0.5f + x / kBackWall.width(), depth / flatDepth, cover * corner * corner * vignette(p));
+    const std::uint32_t colour =
+        sample(flat, 0.5f + x / kBackWall.width(), depth / flatDepth, cover * corner * corner * vignette(p));
     return (colour & 0xffffff) | static_cast<std::uint32_t>(cover * 255) << 24;
   });
 }

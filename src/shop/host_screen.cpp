@@ -17,7 +17,12 @@ void coverHostScreen() {
 
 void uncoverHostScreen() {
   if (overRoom()) UIStoryCanvasHandler::instance->storyHUDHandler->OnEnterAnimation();
-  if (WordGui::instance) WordGui::instance->ToggleGamePlayPanel(true);
+  const auto& word = WordGui::instance;
+  if (!word) return;
+  word->ToggleGamePlayPanel(true);
+  // Its counters otherwise wait for a fly-in, and the daily deals send none here.
+  word->UpdateGems();
+  word->UpdateHints();
 }
 
 Ref<UIParticleHandler> hostFlyIns() {
@@ -31,7 +36,7 @@ Ref<UIOfferwall> hostFreeGems() {
 }
 
 void flyIn(ERewardType kind, int icons, float delay) {
-  if (const auto handler = hostFlyIns()) handler->ShowParticle(kind, icons, delay);
+  if (const auto handler = hostFlyIns(); handler && icons > 0) handler->ShowParticle(kind, icons, delay);
 }
 
 void logImpression(const std::string& name, bool send) { analytics().LogFirebaseEvent_Impression(name, send); }

@@ -34,6 +34,11 @@ void addContents(Node& card, const Product& product) {
 
 }  // namespace
 
+void OfferCard::showAsBought() const {
+  buy.setInteractable(false);
+  labelOf(buy).setTerm("deals/bought");
+}
+
 OfferCard buildOfferCard(Node& parent, const Product& product, Vec2 position) {
   Node& root =
       picture(parent, product.id, product.boosters > 0 ? "ui/card_gold" : "ui/card", position, {380, 620}).node();

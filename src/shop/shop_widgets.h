@@ -11,6 +11,8 @@ struct Product;
 struct OfferCard {
   Node& root;
   Button& buy;
+
+  void showAsBought() const;
 };
 OfferCard buildOfferCard(Node& parent, const Product& product, Vec2 position);
 

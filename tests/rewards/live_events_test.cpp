@@ -65,7 +65,7 @@ class LiveEventsTest : public testing::Test {
     game.wait(0.5);
     game.press("Tap To Continue");
   }
-  void winAndReturn() {
+  void winLevel() {
     game.waitUntil([] { return WordGui::instance && WordGui::instance->introDone; }, "the level");
     for (;;) {
       game.waitUntil([&] { return WordGui::instance->gameOver || game.board().ready; }, "the board or the win");
@@ -74,6 +74,9 @@ class LiveEventsTest : public testing::Test {
       game.wait(0.5);
     }
     game.press("Back to Room");
+  }
+  void winAndReturn() {
+    winLevel();
     game.waitForScene("EventsUI");
   }
   static DynamicEvents& events() { return *DynamicEvents::instance; }
@@ -233,7 +236,8 @@ TEST_F(LiveEventsTest, AChristmasCheckpointPaysOnceOnEntry) {
   game.press("Play");
   game.press("Checkpoint 3");
   game.press("Play Event");
-  game.waitForScene("Game");
+  winLevel();
+  game.waitUntil([] { return !WordGui::instance; }, "a way out of the level");
 }
 
 TEST(ChristmasWindow, TheOlderMenuLeadsToTheChapterOnlyOnceItHasOpened) {

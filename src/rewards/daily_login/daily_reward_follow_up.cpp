@@ -1,5 +1,6 @@
 // What DailyRewardHandler hands on to: the offers when no gift is due, and the notification question after a claim.
 #include "analytics/analytics_handler.h"
+#include "core/settings/outreach.h"
 #include "engine/prelude.h"
 #include "platform/permissions.h"
 #include "platform/push.h"
@@ -20,10 +21,6 @@ using enum PermissionStatus;
 
 bool permissionIs(std::initializer_list<PermissionStatus> any) {
   return std::ranges::find(any, permissionStatus(Permission::Notifications)) != any.end();
-}
-
-void pauseInterstitials(bool paused) {
-  if (auto& ads = MobileAdHandler::instance) ads->ForcePauseInterstitial = paused;
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ void DailyRewardHandler::DelayUpdate() {
 
 void DailyRewardHandler::AcceptNotification() {
   analytics().LogFirebaseEvent_ButtonTap("yes");
-  pauseInterstitials(true);
+  forcePauseInterstitial(true);
   showRoomHud(false);
   restart(routine, RequestAuthorization());
 }
@@ -74,7 +71,7 @@ void DailyRewardHandler::OnPermissionExit() {
   routine.stop();
   NotificationAlertShown = true;
   UIManager::instance->dailyLoginDone = true;
-  pauseInterstitials(false);
+  forcePauseInterstitial(false);
   showRoomHud(true);
   notificationReminder->setActive(false);
   processDeals();

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_handler.h"
 #include "core/hub/dont_destroy.h"
+#include "core/settings/outreach.h"
 #include "engine/prelude.h"
 #include "platform/settings.h"
 #include "platform/sharing.h"
@@ -10,7 +11,6 @@
 #include "rooms/furniture/unlock_button.h"
 #include "rooms/hud/ui_story_canvas_handler.h"
 #include "rooms/screen/ui_manager.h"
-#include "shop/ads/mobile_ad_handler.h"
 #include "shop/free_gems/ui_offerwall.h"
 
 namespace tessara {
@@ -114,7 +114,7 @@ void QuestInfoStat::LeaveTheApp() {
 void QuestInfoStat::onPause(bool paused) {
   if (!paused || !std::exchange(leavingForTask, false)) return;
   QuestManager::AddProgressForTask(curQuest, 1);
-  if (auto& ads = MobileAdHandler::instance) ads->ForcePauseInterstitial = true;
+  forcePauseInterstitial(true);
   restart(thankYou, ThankLater());
 }
 

@@ -16,6 +16,7 @@ namespace tessara {
 
 inline constexpr Vec2 kRoomStageSize{2400, 1440};
 inline constexpr int kEventStoryNumber = 100;
+inline constexpr const char* kChristmasRoom = "Event01";
 inline constexpr int kOptionCount = 3;
 
 // A picture at its native size, by its centre. With no name there is nothing to draw.

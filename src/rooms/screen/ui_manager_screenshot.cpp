@@ -2,6 +2,7 @@
 #include "analytics/analytics_handler.h"
 #include "core/audio/audio_manager.h"
 #include "core/hub/dont_destroy.h"
+#include "core/settings/outreach.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
 #include "engine/media/pictures.h"
@@ -15,7 +16,6 @@
 #include "rooms/furniture/furniture_look.h"
 #include "rooms/room/open_room.h"
 #include "rooms/screen/screenshot.h"
-#include "shop/ads/mobile_ad_handler.h"
 
 namespace tessara {
 using namespace open_room;
@@ -137,7 +137,7 @@ void UIManager::CancelScreenshot() {
 
 void UIManager::onPause(bool paused) {
   if (!paused || !std::exchange(shareOn, false)) return;
-  if (auto& ads = MobileAdHandler::instance) ads->ForcePauseInterstitial = true;
+  forcePauseInterstitial(true);
 }
 
 }  // namespace tessara

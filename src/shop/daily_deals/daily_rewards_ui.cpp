@@ -48,6 +48,7 @@ void DailyRewardsUI::onFrame() {
   if (!left.empty() && !std::exchange(notificationsSet, true)) scheduleRefreshReminder();
   timer->setActive(!left.empty());
   noInternet->setActive(left.empty());
+  UpdateRewardButtons();  // which slots are taken is known only once the web time has come
   timeReaimingForNextRewardText->setText(left);
   currentWorldTimeText->setText(manager().currentInternetTime.format());
 }

@@ -12,10 +12,7 @@ using namespace theme;
 Node& buildPart(Node& parts, SpecialDealsUI& screen, int deal, int part, bool bought) {
   const OfferCard card = buildOfferCard(parts, dealProduct(deal, part), {});
   if (deal % 2 == 0) badge(card.root, {120, 190}, "-50%", {130, 66}).root.rotation = -12;
-  if (bought) {
-    card.buy.setInteractable(false);
-    labelOf(card.buy).setTerm("deals/bought");
-  }
+  if (bought) card.showAsBought();
   card.buy.onClick.add(&screen, [&screen, deal, part] { screen.OnClickBuy(deal, part); });
   return card.root;
 }

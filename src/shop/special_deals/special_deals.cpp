@@ -128,6 +128,7 @@ void SpecialDeals::StartDeal() {
 
 void SpecialDeals::StartDealReal() {
   if (CurrentDeal().dealStartTime().empty()) CurrentDeal().SetDealStartTime(now().format());
+  GetDealStatus(CurrentIndex());  // or the countdown is wrong until the next tick
 }
 
 void SpecialDeals::GetDealStatus(int index) {

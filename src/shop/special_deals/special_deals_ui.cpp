@@ -56,7 +56,6 @@ void showDealButtons(bool show) {
 }
 
 void SpecialDealsUI::onFirstFrame() {
-  gemText->setNumber(GameConstants::Gems);
   if (GameConstants::ShouldStartDeal == 1) {
     SpecialDeals::instance->StartDealReal();
     GameConstants::ShouldStartDeal = 0;
@@ -75,6 +74,7 @@ void SpecialDealsUI::onFirstFrame() {
 void SpecialDealsUI::onFrame() {
   if (instance.get() != this) return scenes().unload(node().scene());
   dealsTimerText->setText(SpecialDeals::instance->status);
+  gemText->setNumber(GameConstants::Gems);  // the daily deals beside it spend and pay gems
 }
 
 void SpecialDealsUI::ShowDeals() {

@@ -1,4 +1,5 @@
 #include "core/effects/ui_tweens.h"
+#include "shop/ads/mobile_ad_handler.h"
 #include "shop/shop_scenes.h"
 #include "shop/shop_widgets.h"
 #include "shop/store/products.h"
@@ -12,6 +13,7 @@ using namespace theme;
 void addOffer(Node& row, StoreScreen& shop, const Product& product) {
   const OfferCard card = buildOfferCard(row, product, {});
   card.root.add<UITweenStoreTab>().additionaldelayTime = 0.06f * std::min(row.childCount(), 6);
+  if (product.gems == 0 && MobileAdHandler::InAppPurchased()) card.showAsBought();
   card.buy.onClick.add(&shop, [&shop, &product] { shop.OnClickBuy(product); });
 }
 

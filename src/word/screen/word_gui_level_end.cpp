@@ -13,6 +13,7 @@
 #include "engine/prelude.h"
 #include "rewards/events/event_progress.h"
 #include "rewards/quests/quest_manager.h"
+#include "rooms/format/room_file.h"
 #include "shop/ads/mobile_ad_handler.h"
 #include "shop/piggy/piggy_bank_manager.h"
 #include "shop/piggy/piggy_bank_match3_ui.h"
@@ -278,7 +279,9 @@ Routine WordGui::BackToRoom() {
   MarkLevelInProgress(false);
   KivoGameLevelManager::Instance->EndEventLevel();
   scenes().unload(node().scene());
-  loadRoom(GameConstants::currentStorySceneName);
+  // The Christmas room is stored by its story number, which is not its scene's name.
+  const std::string room = GameConstants::currentStorySceneName;
+  loadRoom(room == fmt::format("Story{}", kEventStoryNumber) ? kChristmasRoom : room);
 }
 
 }  // namespace tessara

@@ -40,10 +40,6 @@ std::optional<int> rungOf(const std::vector<int>& ladder, int paidToday) {
 
 void showGain(Text& label, int amount) { label.setText(fmt::format("+{}", amount)); }
 
-void holdAdvertsForPurchase(bool hold) {
-  if (auto& ads = MobileAdHandler::instance) ads->ForcePauseInterstitialIAP = hold;
-}
-
 }  // namespace
 
 void WordGui::CheckForLevelEndWinReward() {
@@ -139,7 +135,7 @@ void WordGui::ActiveLoadingPanel() {
   const bool ordering = canPlaceOrder();
   backButtonObject->setActive(false);
   loadingObject->setActive(ordering);
-  holdAdvertsForPurchase(ordering);
+  holdAdvertsForOrder(ordering);
   if (ordering) return placeOrder(EStoreItemType::removeAds, {this, [this](bool paid) { OnClickRemoveAd(paid); }});
   noInternetStoreObject->setActive(true);
   AudioManager::PlayOneShot(Sound::BUTTON);

@@ -1,0 +1,128 @@
+// Where the shop and the adverts meet the room and the word screen.
+#include "core/state/rewards.h"
+#include "shop/shop_test.h"
+#include "shop/special_deals/special_deals.h"
+#include "word/levels/kivo_game_level_manager.h"
+#include "word/screen/word_gui.h"
+
+namespace tessara {
+
+TEST_F(ShopTest, AVideoDoublesTheRoomRewardOnce) {
+  game.set("Story3complete", 1);
+  game.set("Story3available", 1);
+  enterRoom();
+  const int reward = open_room::room().rewardAmount;
+  const ERewardType kind = open_room::room().rewardType;
+  for (int dialogue = 0; dialogue < 2; ++dialogue) game.press("Continue");
+  const int before = balanceOf(kind);
+  game.press("Double");
+  game.press("Skip advert");
+  game.wait(2);
+  EXPECT_EQ(balanceOf(kind), before);
+  game.press("Double");
+  sitThroughAdvert();
+  game.waitForScene("RateApp");
+  EXPECT_EQ(balanceOf(kind), before + 2 * reward);
+}
+
+TEST_F(ShopTest, AVideoDoublesAFurnitureBonusLeftUnclaimed) {
+  game.set("FurnitureRewardUnclaimed", static_cast<int>(ERewardType::Gems));
+  game.set("FurnitureRewardUnclaimedValue", 10);
+  enterRoom();
+  const Holdings before = holdings();
+  game.press("Double Bonus");
+  sitThroughAdvert();
+  game.press("Claim Bonus");
+  game.waitForButton("Play");
+  EXPECT_EQ(holdings(), before.plus(20));
+}
+
+TEST_F(RoomTest, OnlyAWholeVideoSkipsAChallenge) {
+  bePastOnboarding();
+  game.set("ABDailyLoginStartLevel", 1000);
+  enter("Story3", 0);
+  game.set("Level", KivoGameLevelManager::ABChallengeTriggerLevel());
+  while (KivoGameLevelManager::Instance->ChallengeLevelSkipForFree())
+    KivoGameLevelManager::Instance->SetChallengeLevelSkipForFree(false);
+  game.press("Play");
+  game.press("Skip");
+  game.press("Skip advert");
+  game.wait(2);
+  EXPECT_TRUE(KivoGameLevelManager::Instance->ChallengeLevelAvailable());
+  game.press("Skip");
+  game.press("Close advert");
+  game.waitForScene("Game");
+  EXPECT_FALSE(KivoGameLevelManager::Instance->ChallengeLevelAvailable());
+}
+
+TEST_F(ShopTest, TheBackKeyClosesOnePanelAtATime) {
+  game.set("Level", 30);
+  game.set("PiggyBankTutorialSeen", 1);
+  game.set("FirtAnimationQuest", 1);
+  enterRoom();
+  for (const char* way : {"Piggy Bank", "Quests", "Live Event", "Edit Design"}) {
+    SCOPED_TRACE(way);
+    game.press(way);
+    game.wait(1.5);
+    game.back();
+    game.wait(1.5);
+    ASSERT_TRUE(game.hasButton("Play")) << game.describeScreen();
+  }
+}
+
+TEST_F(ShopTest, ADailyDealShowsInTheBalancesAroundIt) {
+  game.set("Level", 30);
+  enterRoom();
+  game.set("Gems", 5000);
+  game.open("Game");
+  game.waitForBoard();
+  overlay("SpecialDeal");
+  game.press("Daily buy");
+  game.press("OK");
+  game.wait(0.5);
+  const std::string gems = std::to_string(GameConstants::Gems);
+  EXPECT_TRUE(game.hasText(gems));
+  game.press("Close");
+  game.wait(1);
+  EXPECT_EQ(WordGui::instance->gemTextElement->text(), gems);
+}
+
+TEST_F(ShopTest, AWinFillsThePiggyBankAndThenGoesOnToTheResult) {
+  game.set("Level", 30);
+  game.set("GemsPiggyBank", 100);
+  game.set("NoAdsPurchased", 1);
+  enterRoom();
+  game.open("Game");
+  game.waitForBoard();
+  while (!WordGui::instance->gameOver) {
+    if (game.board().ready) game.trace(game.board().words.front());
+    game.wait(0.5);
+  }
+  game.waitUntil([&] { return game.hasText("FOUND WORDS"); }, "the piggy bank");
+  game.waitForButton("Next Level");
+  EXPECT_GT(GameConstants::GemsPiggyBank, 118);
+  EXPECT_EQ(GameConstants::Level, 31);
+}
+
+TEST_F(ShopTest, TheRemovalOfAdvertsIsNotSoldTwice) {
+  game.set("NoAdsPurchased", 1);
+  enterRoom();
+  overlay("Store");
+  game.waitForButton("Buy100Gems");
+  game.wait(1);
+  EXPECT_FALSE(game.hasButton("OnClickRemoveAd"));
+}
+
+TEST_F(ShopTest, TheDealsComeInTurnAndThenTheHalfPriceOnesComeRound) {
+  std::vector<int> offered;
+  for (int day = 0; day < 60 && offered.size() < 10; ++day) {
+    enterRoom();
+    game.wait(4);
+    if (game.hasScene("SpecialDeal")) offered.push_back(SpecialDeals::instance->CurrentIndex() + 1);
+    game.quit();
+    game.background(2 * 24 * 3600);
+  }
+  EXPECT_THAT(offered, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 2, 4));
+}
+
+}  // namespace tessara

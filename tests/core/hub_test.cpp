@@ -31,6 +31,13 @@ TEST_F(MenuTest, ASoftRestartLeavesOneOfEachManager) {
   EXPECT_TRUE(DontDestroy::instance->HasTimeFromInternet);
 }
 
+TEST_F(MenuTest, ASoftRestartTakesOnTheRestoredLanguage) {
+  openMenu();
+  game.set("Language", std::string("German"));
+  scenes().load("CloudEmptyScene");
+  game.waitUntil([&] { return game.hasText("Spielen"); }, "the menu in German");
+}
+
 TEST_F(MenuTest, TheWebTimeIsRetriedWithoutHoldingUpTheGameAndCountsTheTimeAway) {
   game.network(false);
   openMenu();

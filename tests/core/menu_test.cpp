@@ -124,6 +124,16 @@ TEST_F(MenuTest, TheSettingsComeBackFromAShareAndFromARating) {
   EXPECT_TRUE(fileExists(engine().dataFolder() / "MyImage.png"));
 }
 
+TEST_F(MenuTest, TheBackKeyLeavesTheSettingsOnePanelAtATime) {
+  game.set("Level", 5);
+  openMenu();
+  for (const char* name : {"Settings", "Share"}) game.press(name);
+  for (const char* underneath : {"Privacy", "Play"}) {
+    game.back();
+    game.waitForButton(underneath, 1);
+  }
+}
+
 TEST_F(MenuTest, TheSettingsTakeThePlaceOfARoomsHud) {
   game.set("TutorialPlayMatch3Complete", 1);
   game.set("TutorialBluePrintComplete", 1);
@@ -135,6 +145,10 @@ TEST_F(MenuTest, TheSettingsTakeThePlaceOfARoomsHud) {
   game.press("Close");
   game.waitForButton("Settings", 1);
   EXPECT_TRUE(game.hasText("525"));
+  game.press("Settings");
+  game.waitForButton("Privacy");
+  game.back();
+  game.waitForButton("Settings", 1);
 }
 
 TEST_F(MenuTest, TheAccountShowsOnlyOnADeviceThatOwnsTheCloudCopy) {

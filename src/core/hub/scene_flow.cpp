@@ -1,5 +1,6 @@
 #include "core/hub/scene_flow.h"
 
+#include "core/language/language_pickers.h"
 #include "core/state/game_constants.h"
 #include "core/state/kivo_player_prefs.h"
 #include "engine/base/strings.h"
@@ -41,7 +42,11 @@ void EmptySceneHandler::DestroyAllDontDestroyOnLoadObjects() {
       if (contains(root->name, name)) root->destroy();
 }
 
-void EmptySceneHandler::onFirstFrame() { scenes().load("Intro"); }
+void EmptySceneHandler::onFirstFrame() {
+  // Or the picker would mark the restored language, which then could not be chosen, over texts in the old one.
+  applyStoredLanguage();
+  scenes().load("Intro");
+}
 
 Routine LoadScenes::Load() {
   BundleRequest request = bundleCache().request({settings().resolve(settings().testRoomAddress), "5"});

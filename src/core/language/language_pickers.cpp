@@ -25,10 +25,15 @@ std::optional<int> languagePosition(std::string_view storedValue) {
   return std::nullopt;
 }
 
+void applyStoredLanguage() {
+  if (const auto position = languagePosition(GameConstants::Language.get()))
+    localisation().setLanguage(kLanguages[*position].name);
+}
+
 void LanguagePicker::Select(int position) {
   AudioManager::PlayOneShot(Sound::BUTTON);
   GameConstants::Language = storedLanguageValue(position);
-  localisation().setLanguage(at(kLanguages, position).name);
+  applyStoredLanguage();
   UpdateButtons();
 }
 

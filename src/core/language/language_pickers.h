@@ -9,6 +9,8 @@ class UIStoryCanvasHandler;
 // What "Language" holds for a language of kLanguages, and the way back. An unknown value gives no position.
 std::string storedLanguageValue(int position);
 std::optional<int> languagePosition(std::string_view storedValue);
+// Shows the texts in the language that the saved state names.
+void applyStoredLanguage();
 
 // A grid of languages in the order of kLanguages. The current one's button takes no tap.
 class LanguagePicker : public Component {

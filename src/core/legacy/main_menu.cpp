@@ -48,7 +48,7 @@ void returnToRoom() {
 
 void MainMenu::onFirstFrame() {
   if (clearData) store().removeAll();
-  if (const auto language = languagePosition(G::Language.get())) localisation().setLanguage(kLanguages[*language].name);
+  applyStoredLanguage();
   if (!lockedBuild) openEveryChapter();
   selectStoryPanel->setActive(std::exchange(G::comingBackFromStory, false));
   G::specialDealClosedJustNow = false;

@@ -73,11 +73,7 @@ void UIMenuHandler::CheckQuestInvoke() {
 }
 
 void UIMenuHandler::OnClickPlayButton() {
-  if (auto& ads = MobileAdHandler::instance) {
-    ads->RequestInterstitial();
-    ads->RequestRewardedVideo();
-    ads->RequestGameOpenInterstitial();
-  }
+  if (auto& ads = MobileAdHandler::instance) ads->RequestEveryKind();
   OnExitAnimation();
   if (!UIStoryHandler::Onboarding()) {
     analytics().LogFirebaseEvent_ButtonTap("play");

@@ -140,6 +140,7 @@ void buildMainView(UISettingsHandler& settings) {
   settings.closeButtonObject = made.panel.addChild("Close holder", kPanelSize / 2 - Vec2{44, 40});
   Button& close = closeButton(*settings.closeButtonObject, {});
   close.onClick.add(settings, &UISettingsHandler::OnClickCloseButton);
+  close.node().add<AndroidBackButtonNoCondition>();
   settings.closeButton = close.node();
 }
 
@@ -151,6 +152,7 @@ Node& buildSharePanel(UISettingsHandler& settings) {
   onTap(pictureButton(made.panel, "Share Now", "nav/share", "settings/share", {0, -255}, Tone::Green, {440, 120}),
         settings, &UISettingsHandler::OnClickShareButton);
   made.close->onClick.add(&settings, [&settings] { settings.ShowHideShare(false); });
+  made.close->node().add<AndroidBackButtonNoCondition>();
   return made.root.hide();
 }
 

@@ -161,6 +161,12 @@ void MobileAdHandler::RequestInterstitial() {
 
 void MobileAdHandler::RequestRewardedVideo() { Request(AdPlacement::Rewarded); }
 
+void MobileAdHandler::RequestEveryKind() {
+  RequestInterstitial();
+  RequestRewardedVideo();
+  RequestGameOpenInterstitial();
+}
+
 void MobileAdHandler::RequestGameOpenInterstitial() {
   if (AppOpenAllowed() && web().reachable() && !googleAdManager->canShowGameOpenInterstitial())
     googleAdManager->RequestGameOpenInterstitial();

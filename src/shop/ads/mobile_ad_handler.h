@@ -38,6 +38,7 @@ class MobileAdHandler : public Component {
   void RequestInterstitial();
   void RequestRewardedVideo();
   void RequestGameOpenInterstitial();
+  void RequestEveryKind();
   // The three requests, half a second after the last call.
   void OnSucessRequestRewardVideoAd() { RequestSoon(rewardedRequest, &MobileAdHandler::RequestRewardedVideo); }
   void RequestInterstitalAdOnLoadingComplete() {

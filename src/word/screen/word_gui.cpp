@@ -35,14 +35,6 @@ bool barOverlayRunning() {
   return hub && hub->LoadingHandler2->LoadingActive();
 }
 
-void requestAdverts() {
-  const auto& ads = MobileAdHandler::instance;
-  if (!ads) return;
-  ads->RequestInterstitial();
-  ads->RequestRewardedVideo();
-  ads->RequestGameOpenInterstitial();
-}
-
 }  // namespace
 
 void WordGui::onCreate() {
@@ -78,7 +70,7 @@ void WordGui::onFirstFrame() {
   ChooseWinButtons();
   UpdateExtraWordsCount(false);
   SetUpTutorials();
-  requestAdverts();
+  if (auto& ads = MobileAdHandler::instance) ads->RequestEveryKind();
   if (auto& rewards = TimerBaseRewardHandler::Instance; rewards && analytics()._version_2_7_1) {
     rewards->AddNewButton(*yourRewardButtonWordGame);
     rewards->AddNewButton(*yourRewardButtonWordResult);

@@ -157,7 +157,6 @@ Routine WordGui::ActiveEndScreen_funcCo(bool em) {
   if (KivoGameLevelManager::IsEventLevel()) co_return;
 
   AnnounceLevelCoins();
-  SaveExtraWordForLevel("", true);
   showLevelInterstitial();
 }
 
@@ -167,6 +166,7 @@ void WordGui::PayLevelCoins() {
   if (GameConstants::IsChallengeLevel()) KivoGameLevelManager::Instance->SetChallengeLevelCompleted(true);
   GameConstants::OldCoins = GameConstants::Coins;
   GameConstants::Coins += coinsEarned;
+  SaveExtraWordForLevel("", true);
 }
 
 void WordGui::AnnounceLevelCoins() {

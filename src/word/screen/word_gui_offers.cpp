@@ -1,3 +1,4 @@
+#include "word/levels/kivo_game_level_manager.h"
 #include "word/screen/word_gui.h"
 
 #include "analytics/analytics_handler.h"
@@ -69,7 +70,9 @@ void WordGui::LevelEndWinRewardUIUpdate() {
     levelCompleteWinDialogRect->position = normalPosition;
     return;
   }
-  levelCompleteTextElement->setText(replaceAll(DontDestroy::Translate("levelXComplete"), "XX", std::to_string(level)));
+  const int shown =
+      KivoGameLevelManager::IsEventLevel() ? KivoGameLevelManager::Instance->WordGameLevelNumber() : level;
+  levelCompleteTextElement->setText(replaceAll(DontDestroy::Translate("levelXComplete"), "XX", std::to_string(shown)));
   levelCompleteWinDialogRect->position = rewardActivePosition;
   if (gems) gemsContainerRectElement->setActive(true);
   currentGemsReward = gems.value_or(0);

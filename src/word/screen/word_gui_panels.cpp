@@ -4,6 +4,7 @@
 #include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/sound_manager.h"
+#include "core/settings/volume_switches.h"
 #include "core/state/game_constants.h"
 #include "engine/io/web.h"
 #include "engine/prelude.h"
@@ -14,11 +15,9 @@
 namespace tessara {
 namespace {
 
-void toggleVolume(const StoredFloat& volume) { volume = volume == 1.f ? 0.f : 1.f; }
-
 void showVolume(float volume, Node& onButton, Node& offButton) {
-  onButton.setActive(volume > 0.05f);
-  offButton.setActive(volume <= 0.05f);
+  onButton.setActive(!showsAsOff(volume));
+  offButton.setActive(showsAsOff(volume));
 }
 
 void showDictionary(DictionaryPanel& panel, bool show) {
@@ -63,16 +62,14 @@ void WordGui::UpdateSoundButtons() {
 
 void WordGui::ToggleSFX() {
   analytics().LogFirebaseEvent_ButtonTap("sfx");
-  toggleVolume(GameConstants::SFXVolume);
-  AudioManager::UpdateSFXVolume();
+  toggleSfxVolume();
   UpdateSoundButtons();
   AudioManager::PlayOneShot(Sound::BUTTON);
 }
 
 void WordGui::ToggleMusic() {
   analytics().LogFirebaseEvent_ButtonTap("music");
-  toggleVolume(GameConstants::MusicVolume);
-  AudioManager::UpdateMusicVolume();
+  toggleMusicVolume();
   UpdateSoundButtons();
   AudioManager::PlayOneShot(Sound::BUTTON);
 }

@@ -105,6 +105,7 @@ void Driver::frame() {
   requireRunning();
   // Simulated time holds while a real server thinks.
   for (; web().socketPending() && !engine().paused(); web().poll(0)) web().waitForSockets();
+  if (beforeFrame) beforeFrame();
   app.clock.advance(kFrame);
   engine().frame(static_cast<float>(kFrame));
   ++frames_;

@@ -76,8 +76,8 @@ class Driver {
   std::string describeScreen();
 
   long frames() const { return frames_; }
-  // Called after each frame.
-  std::function<void()> afterFrame;
+  // Called around each frame.
+  std::function<void()> beforeFrame, afterFrame;
 
  private:
   struct Scratch {

@@ -1,22 +1,20 @@
 #include "engine/media/bitmap.h"
 
-#include <SDL_image.h>
 #include <cairo.h>
+#include <png.h>
+
+#include <bit>
 
 #include "engine/media/cairo_bitmap.h"
 
 namespace tessara {
 namespace {
 
-// The size stands at a fixed place in the header, so an absurd one is refused before anything is allocated.
-bool hasModestSize(const std::string& png) {
-  constexpr std::uint32_t kMaxSide = 4096;
-  const auto number = [&](int at) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
-    return value;
-  };
-  return png.size() > 24 && number(16) <= kMaxSide && number(20) <= kMaxSide;
+void premultiply(std::uint32_t& pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 255) return;
+  const auto channel = [&](int shift) { return (pixel >> shift & 255) * alpha / 255 << shift; };
+  pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
 }  // namespace
@@ -30,16 +28,17 @@ std::shared_ptr<cairo_t> cairoOn(const Bitmap& bitmap) {
   return context;
 }
 
+// Decodes straight into the bitmap: a backdrop is 14 MB, and each copy of it shows in the start time and peak memory.
 std::optional<Bitmap> Bitmap::fromPng(const std::string& bytes) {
-  if (!hasModestSize(bytes)) return std::nullopt;
-  SDL_Surface* decoded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
-  SDL_Surface* argb = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  SDL_FreeSurface(decoded);
-  if (!argb) return std::nullopt;
-  Bitmap bitmap(argb->w, argb->h);
-  SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
-                       bitmap.pixels.data(), argb->w * 4);
-  SDL_FreeSurface(argb);
+  constexpr png_uint_32 kMaxSide = 4096;
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, void (*)(png_image*)> release(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (image.width > kMaxSide || image.height > kMaxSide) return std::nullopt;
+  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+  for (std::uint32_t& pixel : bitmap.pixels) premultiply(pixel);
   return bitmap;
 }
 

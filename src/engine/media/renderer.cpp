@@ -5,6 +5,7 @@
 #include "engine/media/pictures.h"
 #include "engine/media/typesetter.h"
 #include "engine/scene/canvas.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/viewport.h"
 
 namespace tessara {
@@ -28,7 +29,7 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
     texts_.clear();
   }
   height_ = view.pixels.y;
-  ++frame_;
+  frame_ = gameTime().frame;
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
   SDL_RenderClear(target_);
@@ -172,7 +173,7 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
                     map.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-// Frames are counted only when drawn, so a still screen keeps what it has. Large pictures go soonest.
+// Runs after a draw, so a still screen keeps what it shows. Large pictures go soonest.
 void Renderer::evict() {
   const auto stale = [&](const Texture& texture, long smallOnesKeptFor) {
     const bool large = texture.pixels.x * texture.pixels.y > 400 * 400;

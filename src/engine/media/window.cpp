@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <thread>
 
 #include "engine/engine.h"
@@ -55,21 +54,26 @@ void Window::setIcon(const std::string& picture) {
 }
 
 void Window::run() {
-  using Time = std::chrono::steady_clock;
+  lastFrame_ = Time::now();
+  while (!engine().quitRequested()) runFrame();
+}
+
+float Window::runFrame() {
   constexpr auto kFrame = std::chrono::microseconds(16'667);
   constexpr float kLongestFrame = 0.1f;  // after a hitch, animations go on from where they were
-  for (auto last = Time::now(); !engine().quitRequested();) {
-    const auto now = Time::now();
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    viewport().pixels = pixels();
-    engine().frame(std::min(kLongestFrame, std::chrono::duration<float>(now - std::exchange(last, now)).count()));
-    if (minimised_) {
-      SDL_WaitEventTimeout(nullptr, 500);
-    } else {
-      draw();
-      std::this_thread::sleep_until(now + kFrame);
-    }
+  const auto now = Time::now();
+  const float delta =
+      std::min(kLongestFrame, std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  viewport().pixels = pixels();
+  engine().frame(delta);
+  if (minimised_) {
+    SDL_WaitEventTimeout(nullptr, 500);
+  } else {
+    draw();
+    std::this_thread::sleep_until(now + kFrame);
   }
+  return delta;
 }
 
 void Window::draw() {
@@ -79,6 +83,7 @@ void Window::draw() {
   if (!std::exchange(stale_, false) && list == shown_) return;
   renderer_->draw(list, viewport());
   SDL_RenderPresent(target_);
+  ++framesDrawn_;
   shown_ = std::move(list);
 }
 

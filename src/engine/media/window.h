@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,10 +30,15 @@ class Window {
   void setIcon(const std::string& picture);
   // Runs the engine's frames, 60 a second, until the window is closed or the game asks to quit.
   void run();
+  // One of those frames, and the wait for the next. Gives the seconds by which it moved the game on.
+  float runFrame();
   // Draws the scenes, unless they look as they did.
   void draw();
+  long framesDrawn() const { return framesDrawn_; }
 
  private:
+  using Time = std::chrono::steady_clock;
+
   void handle(const SDL_Event& event);
   void handleWindowEvent(int kind);
   Vec2 toScreen(int x, int y) const;
@@ -41,6 +47,8 @@ class Window {
   SDL_Renderer* target_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   DrawList shown_;
+  Time::time_point lastFrame_ = Time::now();
+  long framesDrawn_ = 0;
   bool stale_ = true;
   bool minimised_ = false;
 };

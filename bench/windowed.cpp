@@ -1,0 +1,121 @@
+// What is measured in a real window: the start, the cost of standing still, and memory.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include "bench.h"
+#include "drive/bot.h"
+#include "drive/driver.h"
+#include "engine/media/window.h"
+#include "engine/prelude.h"
+
+namespace tessara::bench {
+namespace {
+
+constexpr Vec2 kScreen{1280, 720};
+
+double timeToRun(const std::vector<std::string>& program) {
+  const Stopwatch watch;
+  if (!runProgram(program)) throw std::runtime_error(program[0] + " failed");
+  return watch.elapsed();
+}
+
+// A game that the bot can play at full speed, and that can be left to the window's own loop.
+class WindowedGame : public Object {
+ public:
+  struct Cost {
+    double percentOfCore;
+    double drawsPerSecond;
+  };
+
+  WindowedGame() { game.launch(); }
+
+  Cost leaveAlone() {
+    constexpr double kSeconds = 5;
+    game.wait(10);
+    window.draw();
+    const Stopwatch wall, processor(CLOCK_PROCESS_CPUTIME_ID);
+    const long drawnBefore = window.framesDrawn();
+    while (wall.elapsed() < kSeconds * 1000) game.app.clock.advance(window.runFrame());
+    return {100 * processor.elapsed() / wall.elapsed(),
+            static_cast<double>(window.framesDrawn() - drawnBefore) / kSeconds};
+  }
+
+  void minimise() {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+    SDL_PushEvent(&event);
+  }
+
+  Window window{"Bench", kScreen, false};
+  Driver game;
+  Bot bot{game};
+};
+
+void reportStill(const std::string& screen, WindowedGame::Cost cost) {
+  report(screen + ", left alone", cost.percentOfCore, "%", 3);
+  note("  frames drawn", cost.drawsPerSecond, "a second");
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+void showFirstFrame(const std::filesystem::path& folder) {
+  Window window("Bench", kScreen, false);
+  App app({.dataFolder = folder / "data", .servicesFolder = folder / "services"}, Clock());
+  app.launch();
+  window.setIcon("icons/app");
+  while (window.framesDrawn() == 0) window.runFrame();
+  std::_Exit(0);
+}
+
+void measureStart() {
+  constexpr int kRuns = 11;
+  const Driver device;  // for its temporary folder
+  std::vector<double> bare, game;
+  for (int run = 0; run < kRuns; ++run) {
+    bare.push_back(timeToRun({thisProgram().replace_filename("bare_window")}));
+    game.push_back(timeToRun({thisProgram(), "--first-frame", device.app.options.dataFolder}));
+  }
+  note("A bare window's first frame, median", percentile(bare, 50), "ms");
+  note("The game's first frame, median", percentile(game, 50), "ms");
+  report("The difference", percentile(game, 50) - percentile(bare, 50), "ms", 150);
+}
+
+void measureIdle() {
+  WindowedGame device;
+  device.bot.play(20);
+  device.bot.returnToPlay();
+  reportStill("A level", device.leaveAlone());
+
+  device.game.relaunch();
+  while (!device.game.hasButton("Home") || !device.game.hasButton("Play")) device.bot.step();
+  reportStill("A room", device.leaveAlone());
+
+  device.minimise();
+  const WindowedGame::Cost minimised = device.leaveAlone();
+  note("Minimised", minimised.percentOfCore, "%");
+  report("  frames drawn", minimised.drawsPerSecond, "", 0);
+}
+
+void measureMemory() {
+  // To draw them all would take hours. Textures are let go by the age in frames, drawn or not.
+  constexpr int kFramesPerDraw = 90;
+  WindowedGame device;
+  device.game.afterFrame = [&] {
+    if (device.game.frames() % kFramesPerDraw != 0) return;
+    device.window.draw();
+    device.game.events();  // which only a driven game keeps
+  };
+  device.bot.play(60);
+  const double early = peakMegabytes();
+  note("Peak memory after level 60", early, "MB");
+  device.bot.play(kLastLevel);
+  report("Peak memory after the last level", peakMegabytes(), "MB", 150);
+  report("Growth", 100 * (peakMegabytes() / early - 1), "%", 10);
+}
+
+}  // namespace tessara::bench

@@ -132,6 +132,18 @@ TEST_F(CloudSaveTest, AFailedBackupIsSilentAndLeavesTheOldCopy) {
   game.waitUntil([&] { return cloudLevel() == 40; }, "the start-up backup");
 }
 
+TEST_F(CloudSaveTest, ADeleteThatGoesWrongKeepsTheAccountAndItsCopy) {
+  backUpFirstPhone();
+  for (const std::string outcome : {"fail", "cancel", "never"}) {
+    game.next("cloud-delete", outcome);
+    for (const char* name : {"Delete Progress", "Yes"}) game.press(name);
+    game.wait(2);
+    outcome == "never" ? game.kill() : game.press("Close");
+    EXPECT_TRUE(owns()) << outcome;
+    EXPECT_EQ(cloudLevel(), 31) << outcome;
+  }
+}
+
 TEST_F(CloudSaveTest, DeleteNeedsTheNetworkAndOutlastsARunningBackup) {
   backUpFirstPhone();
   game.network(false);

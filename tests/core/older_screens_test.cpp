@@ -34,6 +34,19 @@ TEST_F(OlderScreensTest, TheRoomsPanelGoesBackOneStepForEachBackKey) {
   game.waitForButton("Play");
 }
 
+TEST_F(OlderScreensTest, MoreGamesReturnsToThePanelThatOpenedIt) {
+  launchInto("Story1", {"TutorialPlayMatch3Complete", "EditDesignTutorialComplete", "Room1_Sofa1", "charIntro"});
+  for (const char* name : {"More", "Room Settings", "More Games", "Get Lanternby Cove", "Close link"}) game.press(name);
+  game.wait(0.5);
+  game.back();
+  game.waitForButton("Notifications");
+
+  game.open("OlderMenu");
+  for (const char* name : {"Settings", "More Games", "Close"}) game.press(name);
+  game.waitForButton("More Games");
+  EXPECT_FALSE(game.hasScene("Settings"));
+}
+
 TEST_F(OlderScreensTest, TheIntroLeadsToAFirstChapterThatOnlyOffersItsFirstRoom) {
   launchInto("OlderMenu");
   game.press("Play");

@@ -181,6 +181,31 @@ TEST_F(QuestsTest, AFinishedTaskIsPaidOnceAndItsBannerOpensTheScreen) {
   game.waitForButton("Play");
 }
 
+TEST_F(QuestsTest, GoLeadsToWhereTheTaskIsDoneAndBackToTheRoom) {
+  const std::pair<Quests::AllQuests, std::vector<const char*>> routes[] = {
+      {FIND_WORDS, {}},
+      {UNLOCK_FURNITURE_RANGE, {}},
+      {GET_FURNITURE_BONUS, {}},
+      {PURCHASE_BOOSTER, {"Close", "Close"}},  // the shop hands on to the free gems
+      {EARN_GEMS, {"Close"}},
+      {SHARE_GAME, {"Close share", "OK", "Close"}},
+      {FEEDBACK, {"Close link", "OK", "Close"}}};
+  enterRoom();
+  for (const bool fromBanner : {false, true})
+    for (const auto& [quest, wayBack] : routes) {
+      SCOPED_TRACE(fmt::format("{}, from the banner: {}", questInfoOf(quest).name, fromBanner));
+      Quests::instance->GenerateTodaysQuests();
+      onlyTask(quest, 1);
+      if (fromBanner) Quests::instance->ShowHideNotification(true, {&questInfoOf(quest)}, 1);
+      game.press(fromBanner ? "Quest Banner" : "Quests");
+      game.press("Go 0");
+      for (const char* button : wayBack) game.press(button);
+      game.wait(3);
+      ASSERT_TRUE(game.hasButton("Play")) << game.describeScreen();
+      EXPECT_EQ(Quests::DailyQuestStars.get(), quest == SHARE_GAME || quest == FEEDBACK ? 10 : 0);
+    }
+}
+
 TEST_F(QuestsTest, TiersArePaidInTurnAndAVideoDoublesOnlyItsOwn) {
   enterRoom();
   Quests::DailyQuestStars = 70;
@@ -188,14 +213,9 @@ TEST_F(QuestsTest, TiersArePaidInTurnAndAVideoDoublesOnlyItsOwn) {
   EXPECT_EQ(Quests::CheckIfAnyGiftIsAvailable(), 60);
   const int gems = GameConstants::Gems, bulbs = GameConstants::bulb;
   game.press("Quests");
-  game.waitForButton("Double");
-  QuestUI::instance->DoubleReward();
-  QuestUI::instance->AdSuccess();
+  game.press("Double");
+  game.press("Close advert");
   game.wait(1);
-  game.waitUntil([&] { return game.hasButton("OK") || game.hasButton("Claim") || game.hasButton("Close advert"); },
-                 "the video's outcome", 60);
-  for (const char* button : {"OK", "Close advert"})
-    if (game.hasButton(button)) game.tap(button);
   for (int gift = 0; gift < 3; ++gift) game.press("Claim");
   EXPECT_EQ(GameConstants::Gems - gems,
             2 * game.getInt("dailyQuestGems1") + game.getInt("dailyQuestGems2") + game.getInt("weeklyQuestGems1"));

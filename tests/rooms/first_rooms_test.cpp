@@ -41,6 +41,11 @@ TEST_F(FirstRoomsTest, ANewInstallDecoratesItsFirstRoomAndReachesTheFirstLevel) 
   game.press("Play");
   game.waitForScene("Game");
   EXPECT_EQ(game.getInt("TutorialComplete"), 1);
+
+  std::vector<std::string> steps;
+  for (const Json& event : game.events()) steps.push_back(textOf(event["parameters"], "tutorial_id"));
+  for (int step = 1; step <= 34; ++step)
+    EXPECT_THAT(steps, testing::Contains(fmt::format("19_{}", 20000 + step)).Times(1));
 }
 
 TEST_F(FirstRoomsTest, AnOldInstallIsShownTheBlueprintBeforeItsFirstPurchase) {

@@ -65,10 +65,11 @@ void buildDayTab(Node& panel, Handler& daily, int day) {
   tab.confirmImage = theme::icon(face, "icons/tick", {108, -74}, 72).node();
 
   const float top = size.y / 2 - 44;
-  Node& disc = theme::picture(face, "Disc", "ui/circle", {48 - size.x / 2, top}, {60, 60}).node();
+  Node& disc = theme::picture(face, "Disc", "ui/circle", {size.x / 2 - 48, top}, {60, 60}).node();
   disc.require<Image>().color = theme::kPlum;
   tab.titleTextElement = theme::label(disc, "Number", "", {0, 1}, {50, 52}, 38, Style::Light);
-  tab.dayTextElement = theme::label(face, "Word", "day", {30, top}, {size.x - 116, 56}, 38);
+  tab.dayTextElement = theme::label(face, "Word", "day", {-30, top}, {size.x - 116, 56}, 38);
+  tab.dayTextElement->align = Text::Align::Right;
 }
 
 RewardDetails& buildDetails(Node& strip, float x) {

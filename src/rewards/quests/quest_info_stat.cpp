@@ -107,8 +107,7 @@ void QuestInfoStat::LeaveTheApp() {
   QuestManager::instance->receivedTimeFromInternet = true;
   restart(thankYou, ThankLater());
   if (curQuest == Quest::FEEDBACK) return openLink(settings().feedbackForm);
-  openShareSheet({"Tessara Grandeur", "Check out this Tessara Grandeur game! You'll love it! - " + settings().shareLink,
-                  "Share via..."});
+  shareGame();
 }
 
 void QuestInfoStat::onPause(bool paused) {

@@ -1,46 +1,34 @@
 #include "analytics/analytics_handler.h"
-#include "core/effects/ui_particle_handler.h"
-#include "core/state/rewards.h"
 #include "engine/prelude.h"
 #include "rewards/quests/gift_status.h"
 #include "rewards/quests/quest_button.h"
 #include "rewards/quests/quest_ui.h"
 #include "rewards/quests/star_tiers.h"
 #include "rewards/tiles/gift_rewards_info.h"
-#include "rooms/screen/ui_manager.h"
+#include "rewards/tiles/room_gifts.h"
+#include "rooms/reward_tables/room_payout.h"
 #include "shop/ads/mobile_ad_handler.h"
 
 namespace tessara {
 namespace {
 
-using Quest = QuestManager::AllQuests;
 using Kind = RewardH::AllRewards;
 
 constexpr int kStarsOfFullDay = QuestManager::dailyQuestsCoutMax * QuestManager::kStarsPerTask;
 constexpr int kStarsOfFullWeek = 7 * kStarsOfFullDay;
 constexpr std::array kBoxNames{"bronze", "silver", "gold"};
 
-struct Payable {
-  Kind kind;
-  ERewardType reward;
-  Quest quest;
-  ESourceItemType item;
-};
-constexpr Payable kPayables[] = {
-    {Kind::GEMS, ERewardType::Gems, Quest::EARN_GEMS, ESourceItemType::gem},
-    {Kind::GLOVES, ERewardType::Bulb, Quest::EARN_MAGIC_BOOSTERS, ESourceItemType::bulb},
-    {Kind::HAMMER, ERewardType::Shuffle, Quest::EARN_MAGIC_BOOSTERS, ESourceItemType::shuffle},
-    {Kind::FIREWORK, ERewardType::Glass, Quest::EARN_MAGIC_BOOSTERS, ESourceItemType::rocket},
-};
+constexpr std::pair<Kind, ERewardType> kPayables[] = {{Kind::GEMS, ERewardType::Gems},
+                                                      {Kind::GLOVES, ERewardType::Bulb},
+                                                      {Kind::HAMMER, ERewardType::Shuffle},
+                                                      {Kind::FIREWORK, ERewardType::Glass}};
 
 void pay(const QuestGift& gift, int multiplier) {
-  for (const Payable& each : kPayables) {
-    if (gift.kind != static_cast<int>(each.kind)) continue;
-    const int amount = gift.amount * multiplier;
-    creditReward(each.reward, amount);
-    QuestManager::AddProgressForTask(each.quest, amount);
-    if (auto& room = UIManager::instance) room->particleHandler->ShowParticle(each.reward, gift.amount, 0.1f);
-    analytics().LogFirebaseEvent_Source(each.item, amount, multiplier == 2, balanceOf(each.reward));
+  for (const auto& [kind, reward] : kPayables) {
+    if (gift.kind != static_cast<int>(kind)) continue;
+    payRoomReward(reward, gift.amount * multiplier, multiplier == 2);
+    countEarnedForQuests(reward, gift.amount * multiplier);
+    flyInGift(reward, gift.amount, 0.1f);
   }
 }
 

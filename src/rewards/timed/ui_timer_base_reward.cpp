@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_handler.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/counting_text.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
 #include "core/state/rewards.h"
@@ -32,15 +33,6 @@ std::string joinTranslated(const std::vector<std::string>& words) {
     text += (translated.empty() ? word : translated) + " ";
   }
   return text;
-}
-
-void countTo(Text& counter, int target, const std::string& tweenId) {
-  tween::kill(tweenId);
-  const auto shown = parseInt(counter.text());
-  if (!shown || *shown == target) return counter.setNumber(target);
-  tween::value(&counter, 0, 1, 0.5f, [&counter, from = *shown, target](float t) {
-    counter.setNumber(std::lround(std::lerp<double>(from, target, t)));
-  }).id(tweenId);
 }
 
 }  // namespace
@@ -147,8 +139,8 @@ void UITimerBaseReward::GetRewardByType(ERewardType kind, int amount, Vec2 from)
 }
 
 void UITimerBaseReward::UpdateBalance() {
-  countTo(*coinAmountText, shownCoins(), "coinsfinaltimereward");
-  countTo(*gemsAmountText, GameConstants::Gems, "gemsfinaltimereward");
+  countTextTo(*coinAmountText, shownCoins(), "coinsfinaltimereward");
+  countTextTo(*gemsAmountText, GameConstants::Gems, "gemsfinaltimereward");
   RefreshCountersBelow();
   AudioManager::PlayOneShot(Sound::COINPARTICLESFX);
 }

@@ -13,13 +13,13 @@ inline void logPurchaseMoment(const SceneObject& object, PurchaseMoment moment) 
   static constexpr struct {
     int story;
     const char* displayName;
-    int firstStep;
-  } kPieces[] = {{2, "Clean up", 5},  {2, "Sofa", 7},         {2, "Coffee Table", 11}, {2, "Chandelier", 14},
-                 {2, "Armchair", 17}, {2, "Round Table", 20}, {2, "Floor Lamp", 23},   {1, "Sofa 1", 30}};
-  if (object.isCleanUpObject && moment == PurchaseMoment::Confirmed) return;
+    int steps[3];  // by moment; 0 for none
+  } kPieces[] = {{2, "Clean up", {5, 6, 0}},      {2, "Sofa", {7, 8, 10}},       {2, "Coffee Table", {11, 12, 13}},
+                 {2, "Chandelier", {14, 15, 16}}, {2, "Armchair", {17, 18, 19}}, {2, "Round Table", {20, 21, 22}},
+                 {2, "Floor Lamp", {23, 24, 25}}, {1, "Sofa 1", {30, 31, 32}}};
   for (const auto& piece : kPieces)
     if (piece.story == GameManager::instance->storyNumber && piece.displayName == object.displayName)
-      analytics().LogFirebaseSubEvent_TutorialSubEvent(piece.firstStep + static_cast<int>(moment));
+      analytics().LogFirebaseSubEvent_TutorialSubEvent(piece.steps[static_cast<int>(moment)]);
 }
 
 }  // namespace tessara

@@ -11,8 +11,6 @@
 namespace tessara::bake {
 namespace {
 
-constexpr bool kEveryTermMustBeTranslated = false;
-
 struct Entry {
   std::string text;
   Path file;
@@ -48,7 +46,7 @@ void check(const Terms& english, const Terms& translated, const Language& langua
   for (const auto& [term, entry] : english) {
     if (const auto found = translated.find(term); found != translated.end())
       checkPlaceholders(term, entry.text, found->second);
-    else if (kEveryTermMustBeTranslated)
+    else
       throw SourceError(entry.file, "\"" + term + "\" is missing in " + std::string(language.name));
   }
 }

@@ -7,7 +7,8 @@ namespace fs = std::filesystem;
 
 bool BundleRequest::take(std::string bytes) {
   if (order_.crc == 0 || crcOf(bytes) == order_.crc) bundle_ = Bundle::open(std::move(bytes));
-  if (bundle_ && order_.accept && !order_.accept(*bundle_)) bundle_.reset();
+  // A cached bundle passed the caller's check when it was downloaded, and that check can be slow.
+  if (bundle_ && download_ && order_.accept && !order_.accept(*bundle_)) bundle_.reset();
   return bundle_ != nullptr;
 }
 

@@ -36,6 +36,7 @@ TEST_F(FirstRoomsTest, ANewInstallDecoratesItsFirstRoomAndReachesTheFirstLevel) 
   game.wait(5);
   game.press("Enter");
   furnish("Sofa 1", 2);
+  EXPECT_FALSE(game.hasButton("Sofa 1")) << "the room takes no taps until the host has spoken";
   game.press("Continue");
   EXPECT_THAT(offers(), testing::IsEmpty());
   game.press("Play");

@@ -141,6 +141,8 @@ void UITutorialHandler::OnClickConfirmOrCancelButton() {
   storedStep = kAfterFurniture;
   Hud().TutorialStep4();
   if (!analytics()._version_2_7_1) return TutorialStepsHandler();
+  // A picker opened meanwhile would take the Play button away when it closed.
+  Hud().noTouchOverlay->setActive(true);
   // The star reaches the progress bar first. The panel is hidden, so it is the canvas that waits.
   storyCanvasHandler->after(0.9, [this] { TutorialStepsHandler(); });
 }

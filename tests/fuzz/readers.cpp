@@ -57,6 +57,7 @@ void readRemoteConfig(const std::string& bytes) {
 }
 
 void readEventsFile(const std::string& bytes) {
+  runningGame();
   for (const std::string& file : {bytes, rollEvents(bytes, *DateTime::of(2030, 1, 1))})
     for (const EventData& event : readEvents(file)) event.kind(), event.key();
 }
@@ -97,15 +98,15 @@ void readCloudRecord(const std::string& bytes) {
   if (!record) return;
   const auto before = store().all();
   record->ServerPanelStoryCount();
-  record->Restore();
-  writeJson(PlayerCloudData::Capture().ToJson());
+  SetPlayerCloudData(*record);
+  writeJson(GetPlayerCloudData().ToJson());
   store().removeAll();
   for (const auto& [key, value] : before) store().set(key, value);
 }
 
 Samples cloudRecordSamples() {
   Bot(runningGame()).play(3);
-  return {writeJson(PlayerCloudData::Capture().ToJson()), R"({"level": 1, "gc_37": 1, "unlocked": [1], "option": []})"};
+  return {writeJson(GetPlayerCloudData().ToJson()), R"({"level": 1, "gc_37": 1, "unlocked": [1], "option": []})"};
 }
 
 void readTimedRewards(const std::string& bytes) {

@@ -21,7 +21,7 @@ constexpr double kSecondsBetweenLooks = 0.15;
 constexpr int kLooksBeforeTryingAnything = 100;  // longer than the longest sequence that offers no button
 constexpr long kFramesToGiveUp = 60 * 240;
 constexpr long kFramesForPriceTags = 60;  // the next ones follow a purchase
-constexpr int kLevelsInASitting = 10;
+constexpr long kLevelsInASitting = 10;
 constexpr double kBreakSeconds = 8 * 3600;
 constexpr int kMostEntryAttempts = 3;
 
@@ -35,8 +35,8 @@ bool toldNoLevelIsLeft() { return scenes().findNode("All Levels") != nullptr; }
 int storyCount() { return countOf(readStoryCatalogue(resources().require(kStoryCatalogueResource))); }
 
 // Changes whenever a level is won or a piece is bought.
-int achievements() {
-  return GameConstants::NormalLevel + GameConstants::ChallengeLevel + GameConstants::TotalFurnitureUnlocked;
+long achievements() {
+  return 0L + GameConstants::NormalLevel + GameConstants::ChallengeLevel + GameConstants::TotalFurnitureUnlocked;
 }
 
 bool costsSomething(const SeenButton& button) {
@@ -70,13 +70,13 @@ void Bot::returnToPlay() {
 
 void Bot::runUntil(const std::function<bool()>& done) {
   if (!game_.app.running()) throw DriveError("the game is not running");
-  int achieved = achievements();
+  long achieved = achievements();
   long achievedAt = game_.frames();
   for (look(); !done(); look()) {
     if (game_.frames() - achievedAt > kFramesToGiveUp)
       throw DriveError(fmt::format("the bot is stuck at level {}, having last tapped \"{}\"; {}",
                                    static_cast<int>(GameConstants::NormalLevel), lastTapped_, game_.describeScreen()));
-    if (const int now = achievements(); std::exchange(achieved, now) != now) achievedAt = game_.frames();
+    if (const long now = achievements(); std::exchange(achieved, now) != now) achievedAt = game_.frames();
     if (!act() && ++idleLooks_ > kLooksBeforeTryingAnything) tryAnything();
   }
 }
@@ -153,7 +153,7 @@ void Bot::checkOffers() {
     levelWithoutOffers_.reset();
   else if (!levelWithoutOffers_)
     levelWithoutOffers_ = level;
-  else if (level > *levelWithoutOffers_ + 1)
+  else if (level > *levelWithoutOffers_ + 1L)
     throw DriveError("an unfinished room offers nothing; " + game_.describeScreen());
 }
 

@@ -92,7 +92,9 @@ void UIMenuHandler::OnClickPlayButton() {
 void UIMenuHandler::ResumeStory() {
   const std::string room = GameConstants::ActiveStorySceneName;
   const auto& bundles = AssetBundleGUI::instance;
-  const bool missing = bundles && bundles->IsAssetBundleAvailable(room) && !bundles->IsAssetBundleDownloaded(room);
+  // A damaged save, or the cloud record of a later version, may name a room that does not exist.
+  const bool missing = bundles && bundles->IsAssetBundleAvailable(room) ? !bundles->IsAssetBundleDownloaded(room)
+                                                                        : !scenes().canLoad(room);
   if (GameConstants::ActiveSceneValue != 1 || GameConstants::NormalRoomCompleted || missing)
     canvas().storyHandler->OnEnterAnimation();
   else

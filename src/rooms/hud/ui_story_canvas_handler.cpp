@@ -6,6 +6,7 @@
 #include "core/legacy/ui_story_settings_handler.h"
 #include "core/state/game_constants.h"
 #include "rooms/hud/ui_story_hud_handler.h"
+#include "rooms/room/game_manager.h"
 #include "rooms/screen/ui_manager.h"
 #include "rooms/screen/ui_story_selection_handler.h"
 #include "rooms/tutorial/ui_tutorial_handler.h"
@@ -20,6 +21,11 @@ void UIStoryCanvasHandler::onCreate() {
   if (piggyBankHandler) piggyBankHandler->OnInitialise();
   initialise(storyHUDHandler, storySelectionHandler, settingsHandler, languageHandler, moreGamesHandler,
              tutorialHandler);
+  // Only the first two rooms can lead a player through the tutorial; a damaged save must not wait for it in another.
+  if (GameManager::instance && GameManager::instance->storyNumber > 2) {
+    GameConstants::TutorialComplete = true;
+    GameConstants::TutorialPlayMatch3Complete = true;
+  }
   GameConstants::TutorialComplete ? storyHUDHandler->OnEnterAnimation() : tutorialHandler->OnEnterAnimation();
 }
 

@@ -62,7 +62,8 @@ void UIStoryHUDHandler::OnEnterAnimation() {
   if (!GameConstants::TutorialBluePrintComplete) dealButtonRectElement->setActive(false);
   if (GameConstants::FurnitureRewardUnclaimed != -1 && !roomRewardPending()) return ShowUnclaimedFurnitureReward();
 
-  const bool played = GameConstants::TutorialPlayMatch3Complete;
+  // The level counts too: a save that has lost the flag would never show Play again.
+  const bool played = GameConstants::TutorialPlayMatch3Complete || GameConstants::NormalLevel > 1;
   const bool guided = played && GameConstants::TutorialBluePrintComplete;
   ShowMainElements(guided);
   settingRectTransform->setActive(guided);

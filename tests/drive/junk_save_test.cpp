@@ -1,0 +1,73 @@
+#include <climits>
+
+#include "drive/bot.h"
+#include "engine/base/strings.h"
+#include "engine/io/bundle.h"
+#include "support/game_test.h"
+
+namespace tessara {
+namespace {
+
+using Save = std::map<std::string, Store::Value, std::less<>>;
+
+Store::Value ofAnotherType(const Store::Value& value) {
+  return std::holds_alternative<int>(value) ? Store::Value("7") : Store::Value(7);
+}
+
+Store::Value junkLike(const Store::Value& value, Random& random) {
+  const auto oneOf = [&]<class T>(const std::vector<T>& list) { return list[random.range(0, countOf(list))]; };
+  if (std::holds_alternative<int>(value)) return oneOf(std::vector{INT_MIN, -7, -1, 0, 2, 99, 100'000, INT_MAX});
+  if (std::holds_alternative<float>(value)) return oneOf(std::vector{-1.f, 3e38f, -INFINITY, NAN});
+  const auto& text = std::get<std::string>(value);
+  return oneOf(std::vector<std::string>{"", "junk \xff\xfe", "../..", "-1", "9223372036854775807", "[[]]", "{}",
+                                        "12/31/9999 23:59:59", text.substr(0, text.size() / 2),
+                                        replaceAll(text, "1", "2147483647"), replaceAll(text, ":", ":-9")});
+}
+
+// A real save, damaged in some way, must still launch and let the player play.
+class JunkSaveTest : public GameTest {
+ protected:
+  // Far enough for a second room, the quests and the events.
+  Save playedSave() {
+    game.launch();
+    Bot(game).play(18);
+    const Save save = store().all();
+    game.kill();
+    return save;
+  }
+
+  void playFrom(const Save& save) {
+    Driver device({}, game.app.clock.utcNow());
+    {
+      Store stored(device.app.options.dataFolder);
+      for (const auto& [key, value] : save) stored.set(key, value);
+      stored.commit();
+    }
+    device.launch();
+    Bot bot(device);
+    bot.returnToPlay();
+    for (int step = 0; step < 300; ++step) bot.step();
+  }
+};
+
+TEST_F(JunkSaveTest, KeysOfTheWrongTypeReadAsTheirDefaults) {
+  Save save = playedSave();
+  for (auto& [key, value] : save) value = ofAnotherType(value);
+  playFrom(save);
+}
+
+// A part of the keys at a time, since junk in one often hides the code that reads another.
+TEST_F(JunkSaveTest, TheGamePlaysOnWithJunkInItsKeys) {
+  const Save sound = playedSave();
+  for (int seed = 1; seed <= 8; ++seed) {
+    Save save = sound;
+    for (auto& [key, value] : save) {
+      Random random(crcOf(key + std::to_string(seed)));  // by name, so that a new key changes no other's junk
+      if (random.range(0, 3) == 0) value = random.range(0, 8) == 0 ? ofAnotherType(value) : junkLike(value, random);
+    }
+    EXPECT_NO_THROW(playFrom(save)) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tessara

@@ -29,7 +29,7 @@ void buildOption(Node& tray, int option, UIStorySelectionHandler& picker, UIMana
       theme::picture(face, "Highlight", "ui/card_gold", {}, kSize + Vec2{14, 14}).node();
   screen.optionButtons[option] = theme::picture(face, "Thumbnail", "", {0, 6}, {170, 146});
   screen.optionButtons[option]->preserveAspect = true;
-  picker.optionArrows[option] = bouncingArrow(tray, place + Vec2{0, 190});
+  picker.optionArrows[option] = bouncingArrow(*picker.arrows, place + Vec2{0, 190});
   button.onClick.add(&screen, [&screen, option] { screen.SelectImageForCurrentObject(option); });
   button.onClick.add(picker, &UIStorySelectionHandler::OnClickFurnitureButton);
 }
@@ -104,6 +104,7 @@ UIStorySelectionHandler& buildOptionPicker(Node& parent, UIManager& screen) {
   Node& tray = root.addChild("Tray");
   theme::popWhenShown(tray);
   theme::shade(tray, "Shade", {0, 4}, {730, 232}).add<Blocker>();
+  picker.arrows = root.addChild("Arrows");
   for (int option = 0; option < countOf(screen.optionButtons); ++option) buildOption(tray, option, picker, screen);
 
   const auto resultButton = [&](const char* name, const char* glyph, float x, Tone tone, void (UIManager::*act)()) {
@@ -114,7 +115,7 @@ UIStorySelectionHandler& buildOptionPicker(Node& parent, UIManager& screen) {
   };
   picker.cancelButton = resultButton("Cancel", "nav/close", -470, Tone::Coral, &UIManager::CancelApplyOption);
   picker.confirmButton = resultButton("Confirm", "nav/check", 470, Tone::Green, &UIManager::ConfirmApplyOption);
-  picker.confirmArrowRectTransform = bouncingArrow(tray, {470, 160});
+  picker.confirmArrowRectTransform = bouncingArrow(*picker.arrows, {470, 160});
   return picker;
 }
 

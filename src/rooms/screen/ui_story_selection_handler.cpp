@@ -39,12 +39,12 @@ void UIStorySelectionHandler::OnEnterAnimation() {
   setActive(true);
 }
 
-// The first choice stays at the bottom, where its arrows have room.
 void UIStorySelectionHandler::KeepClearOfSelection() {
   constexpr float kLowInRoom = -170;
   const auto& object = room().currentSelectedObject;
-  const bool atTop = object && !firstChoice() && object->ButtonSpot().canvasPosition().y < kLowInRoom;
+  const bool atTop = object && object->ButtonSpot().canvasPosition().y < kLowInRoom;
   node().anchor(atTop ? anchor::kTop : anchor::kBottom).position.y = std::abs(node().position.y) * (atTop ? -1 : 1);
+  arrows->scale.y = atTop ? -1 : 1;
 }
 
 void UIStorySelectionHandler::OnExitAnimation() {

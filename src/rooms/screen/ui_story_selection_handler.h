@@ -12,7 +12,7 @@ class UIStoryCanvasHandler;
 class UIStorySelectionHandler : public Component {
  public:
   std::array<Ref<Node>, 3> optionArrows;
-  Ref<Node> confirmArrowRectTransform, cancelButton, confirmButton;
+  Ref<Node> arrows, confirmArrowRectTransform, cancelButton, confirmButton;
   bool panelActive = false;
 
   void OnInitialise(UIStoryCanvasHandler& canvas);

@@ -9,6 +9,7 @@ namespace tessara {
 namespace {
 
 constexpr int kActionsBetweenChecks = 150;
+constexpr int kActionsInCircles = 20;
 constexpr std::size_t kActionsRemembered = 25;
 
 template <class List>
@@ -29,7 +30,7 @@ void Monkey::run(int actions) {
       actOnce();
       checkBalances();
       for (const std::string& scene : scenes().names()) scenesSeen_.insert(scene);
-      if (++done % kActionsBetweenChecks == 0 || done == actions) checkWayBack();
+      if (++done % kActionsBetweenChecks == 0 || done == actions || goesInCircles()) checkWayBack();
     }
   } catch (const DriveError& error) {
     throw DriveError(fmt::format("after {} actions, {}; the last were: {}", done, error.what(),
@@ -57,7 +58,17 @@ void Monkey::checkBalances() {
       throw DriveError(fmt::format("the balance of {} is {}", rewardIcon(kind), balanceOf(kind)));
 }
 
+// A dead end has to be checked before the next restart hides it.
+bool Monkey::goesInCircles() {
+  ++actionsWithoutNews_;
+  for (const SeenButton& each : reachableButtons())
+    if (buttonsSeen_.insert(each.name).second) actionsWithoutNews_ = 0;
+  return actionsWithoutNews_ >= kActionsInCircles;
+}
+
 void Monkey::checkWayBack() {
+  buttonsSeen_.clear();
+  actionsWithoutNews_ = 0;
   note("back to play");
   game_.network(true);
   game_.app.outside.scriptedOutcomes.clear();

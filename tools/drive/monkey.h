@@ -21,6 +21,7 @@ class Monkey {
  private:
   void actOnce();
   void checkBalances();
+  bool goesInCircles();
   void checkWayBack();
   void note(std::string action);
   Vec2 anyPlace();
@@ -42,6 +43,8 @@ class Monkey {
   Random random_;
   Bot bot_;
   std::set<std::string> scenesSeen_;
+  std::set<std::string> buttonsSeen_;  // since the last check
+  int actionsWithoutNews_ = 0;
   std::deque<std::string> lastActions_;
 };
 

@@ -50,11 +50,6 @@ class WindowedGame : public Object {
   Bot bot{game};
 };
 
-void reportStill(const std::string& screen, WindowedGame::Cost cost) {
-  report(screen + ", left alone", cost.percentOfCore, "%", 3);
-  note("  frames drawn", cost.drawsPerSecond, "a second");
-}
-
 double peakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -89,11 +84,15 @@ void measureIdle() {
   WindowedGame device;
   device.bot.play(20);
   device.bot.returnToPlay();
-  reportStill("A level", device.leaveAlone());
+  const WindowedGame::Cost level = device.leaveAlone();
+  report("A level, left alone", level.percentOfCore, "%", 3);
+  note("  frames drawn", level.drawsPerSecond, "a second");
 
   device.game.relaunch();
   while (!device.game.hasButton("Home") || !device.game.hasButton("Play")) device.bot.step();
-  reportStill("A room", device.leaveAlone());
+  const WindowedGame::Cost room = device.leaveAlone();
+  note("A room, left alone, which is never still", room.percentOfCore, "%");
+  note("  frames drawn", room.drawsPerSecond, "a second");
 
   device.minimise();
   const WindowedGame::Cost minimised = device.leaveAlone();

@@ -31,7 +31,7 @@ constexpr LayerCounter kShuffled{"clientsFbMainLevelAlignmentShuffle"};
 constexpr LayerCounter kWords{"clientsFbMainLevelWordFoundCount"};
 constexpr LayerCounter kExtraWords{"clientsFbMainLevelExtraWordFoundCount"};
 
-void addOne(std::string_view key) { store().setInt(key, store().getInt(key) + 1); }
+void addOne(std::string_view key) { StoredInt{key} += 1; }
 
 Parameter levelGameId() {
   return {"level_game_id", fmt::format("level_{}_{}", GameConstants::OriginalLevel, store().getInt(kAttemptsKey))};

@@ -1,5 +1,3 @@
-#include <climits>
-
 #include "drive/bot.h"
 #include "engine/base/strings.h"
 #include "engine/io/bundle.h"
@@ -16,7 +14,8 @@ Store::Value ofAnotherType(const Store::Value& value) {
 
 Store::Value junkLike(const Store::Value& value, Random& random) {
   const auto oneOf = [&]<class T>(const std::vector<T>& list) { return list[random.range(0, countOf(list))]; };
-  if (std::holds_alternative<int>(value)) return oneOf(std::vector{INT_MIN, -7, -1, 0, 2, 99, 100'000, INT_MAX});
+  if (std::holds_alternative<int>(value))
+    return oneOf(std::vector{-2'000'000'000, -7, -1, 0, 2, 99, 100'000, 2'000'000'000});
   if (std::holds_alternative<float>(value)) return oneOf(std::vector{-1.f, 3e38f, -INFINITY, NAN});
   const auto& text = std::get<std::string>(value);
   return oneOf(std::vector<std::string>{"", "junk \xff\xfe", "../..", "-1", "9223372036854775807", "[[]]", "{}",

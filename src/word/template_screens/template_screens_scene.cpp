@@ -1,5 +1,6 @@
 #include "word/template_screens/template_screens_scene.h"
 
+#include "core/audio/sound_manager.h"
 #include "core/effects/effect_manager.h"
 #include "core/framework/template_container.h"
 #include "core/legacy/setting_popup.h"
@@ -46,6 +47,7 @@ MenuScreenObj& buildMenu(ScreenObjManager& screens, GameManagerWord& game) {
   menu.inforAchievement = badge.text;
 
   Button& play = theme::button(panel, "Play Level", "wordMenuPlay", {0, -30}, Tone::Green, {460, 130});
+  play.node().add<SoundButton>();
   play.onClick.add(&menu, showScreen("game"));
   play.onClick.add(menu, &MenuScreenObj::OnEventPlay);
   theme::button(panel, "Chapters", "wordMenuChapters", {0, -200}, Tone::Plum, {460, 120})
@@ -58,6 +60,7 @@ void buildLevelItem(Node& node) {
   auto& item = node.add<LevelItem>();
   Button& button = theme::bareButton(node, "Open Level", {}, node.size);
   button.onClick.add(item, &LevelItem::OnEventClicked);
+  button.node().add<SoundButton>();
   Node& face = theme::faceOf(button);
   item.levelIcon = theme::picture(face, "Icon", "word/hex", {}, node.size);
   item.levelText = theme::label(face, "Number", "", {0, 6}, {90, 56}, 42);
@@ -69,6 +72,7 @@ void buildPack(Node& node) {
   node.clipsChildren = true;
   theme::card(node, "Card", {}, {}).stretch();
   Button& header = theme::bareButton(node, "Pack", {}, kPackSize);
+  header.node().add<SoundButton>();
   header.node().anchor(anchor::kTop).at({0, -kPackSize.y / 2});
   header.onClick.add(pack, &PackItem::OnEventClicked);
   Node& face = theme::faceOf(header);

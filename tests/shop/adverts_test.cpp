@@ -37,6 +37,12 @@ TEST_F(ShopTest, FreeGemsRestAfterEachVideoAndForLongerAfterTheLast) {
     EXPECT_FALSE(game.hasButton("Watch"));
     game.wait(AB::ABWatchAdMinutesButtferTime());
   }
+  game.kill();
+  enterRoom();
+  overlay("Store");
+  game.back();
+  game.wait(1);
+  EXPECT_TRUE(game.hasText("0 / 3"));
   EXPECT_FALSE(game.hasButton("Watch"));
   game.background(60.0 * AB::ABWatchAdOverallHourButtferTime());
   game.waitForButton("Watch", 2);

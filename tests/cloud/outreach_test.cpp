@@ -41,6 +41,18 @@ TEST_F(RateUsTest, TheBackKeyDeclinesOneQuestionAtATime) {
   EXPECT_EQ(game.getInt("RateLaunchCounter") + game.getInt("GameRated1"), 0);
 }
 
+TEST_F(RateUsTest, FeedbackCountsForItsQuestAndKeepsTheLaunchCounter) {
+  game.set("OriginalLevel", GameConstants::levelToStartQuests);
+  const int launches = game.getInt("RateLaunchCounter");
+  for (const char* name : {"No Rate", "Feedback", "Close link"}) game.press(name);
+  game.waitForButton("OK");
+  EXPECT_EQ(game.getInt("FEEDBACK"), 1);
+  game.press("OK");
+  game.waitForScene("Menu");
+  EXPECT_EQ(game.getInt("RateLaunchCounter"), launches);
+  EXPECT_EQ(game.getInt("GameRated1"), 0);
+}
+
 TEST_F(MenuTest, MoreGamesOpensAStorePageAndReturnsToTheSettings) {
   openMenu();
   for (const char* name : {"Settings", "More Games", "Get Lanternby Cove", "Close link"}) game.press(name);

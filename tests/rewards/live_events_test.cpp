@@ -11,6 +11,7 @@
 #include "rewards/events/ui.h"
 #include "rewards/welcome_back/return_users_gift.h"
 #include "support/game_test.h"
+#include "support/zip_of.h"
 #include "word/lives/energy_manager.h"
 #include "word/screen/word_gui.h"
 
@@ -238,6 +239,81 @@ TEST_F(LiveEventsTest, AChristmasCheckpointPaysOnceOnEntry) {
   game.press("Play Event");
   winLevel();
   game.waitUntil([] { return !WordGui::instance; }, "a way out of the level");
+}
+
+struct Listed {
+  const char *name, *start, *end;
+  int minLevel = 1;
+};
+
+// The events file, with dates around the driver's start on 1 January 2030 at 10:00 UTC.
+std::string eventsFile(const std::vector<Listed>& events) {
+  Json data = Json::object();
+  for (int number = 1; const Listed& event : events)
+    data[fmt::format("EventData{}", number++)] = {{"eventName", event.name},
+                                                  {"startDate", event.start},
+                                                  {"endDate", event.end},
+                                                  {"minLevelRequired", event.minLevel}};
+  return writeJson({{"Data", data}});
+}
+
+TEST(EventSelection, TheLastQualifyingEventRunsUnlessTheSearchStopsOnTheWay) {
+  struct Case {
+    const char* what;
+    std::vector<Listed> events;
+    std::vector<std::pair<std::string, int>> stored;
+    const char *current, *nearby;
+    int successes;
+  };
+  const Listed stack{"Stack Cards Event", "2029-12-31T00:00:00Z", "2030-01-05T00:00:00Z"};
+  const Listed birthday{"Happy Birthday Event", "2030-01-01T00:00:00Z", "2030-01-03T00:00:00Z"};
+  const Listed hearts{"2X Heart Event", "2029-12-30T00:00:00Z", "2030-01-04T00:00:00Z"};
+  const Listed giftBoxSoon{"Gift Box Event", "2030-01-02T00:00:00Z", "2030-01-06T00:00:00Z"};
+  const std::vector<Case> cases{
+      {"two running", {stack, birthday}, {}, "Happy Birthday Event", nullptr, 2},
+      {"hearts bought", {hearts, stack, giftBoxSoon}, {{"HeartForeverPurchased", 1}}, nullptr, "Gift Box Event", 0},
+      {"last one complete",
+       {stack, birthday, giftBoxSoon},
+       {{"01/01/2030 00:00:00EventComplete", 1}},
+       nullptr,
+       "Gift Box Event",
+       1},
+      {"three days ahead",
+       {{"Stack Cards Event", "2030-01-04T09:59:59Z", "2030-01-09T00:00:00Z"},
+        {"Happy Birthday Event", "2030-01-04T10:00:00Z", "2030-01-09T00:00:00Z"}},
+       {},
+       nullptr,
+       "Stack Cards Event",
+       0},
+      {"too early in the game",
+       {{stack.name, stack.start, stack.end, 50}, {giftBoxSoon.name, giftBoxSoon.start, giftBoxSoon.end, 50}},
+       {},
+       nullptr,
+       nullptr,
+       0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Driver game;
+    for (const auto& [key, value] : each.stored) game.set(key, value);
+    game.launch();
+    ASSERT_TRUE(DynamicEvents::instance);
+    DynamicEvents& live = *DynamicEvents::instance;
+    live.onlineData = false;
+    const auto file = Bundle::open(zipOf({{"events/EventsData.json", eventsFile(each.events)}}));
+    resources().mount(file);
+    const Object listener;
+    int successes = 0;
+    DynamicEvents::Success.add(&listener, [&successes] { ++successes; });
+    game.waitUntil([&live] { return live.isOnline; }, "the events");
+    game.wait(1);
+
+    EXPECT_EQ(live.eventIsRunning, each.current != nullptr);
+    EXPECT_EQ(live.currentEvent ? live.currentEvent->eventName : "", each.current ? each.current : "");
+    EXPECT_EQ(live.eventIsNearby, each.nearby != nullptr);
+    EXPECT_EQ(live.nearbyEvent ? live.nearbyEvent->eventName : "", each.nearby ? each.nearby : "");
+    EXPECT_EQ(successes, each.successes);
+  }
 }
 
 TEST(ChristmasWindow, TheOlderMenuLeadsToTheChapterOnlyOnceItHasOpened) {

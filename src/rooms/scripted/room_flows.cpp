@@ -193,7 +193,10 @@ void Event1Flow::onFrame() {
 }
 
 void Event1Flow::BedPurchased() {
-  if (GameConstants::ChristmasCoins < bed->costToUnlock) return screen().ShowNotEnoughCoins(true);
+  if (GameConstants::ChristmasCoins < bed->costToUnlock) {
+    screen().ShowNotEnoughCoins(true);
+    return bedPurchaseButton->setActive(true);
+  }
   bed->isEligibleToUnlock = 1;
   bed->UnlockThisObject();
   if (!bed->Unlocked()) return;

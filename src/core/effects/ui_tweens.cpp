@@ -104,8 +104,16 @@ void UITweenScaleOutEditLayout::onEnable() {
   if (debug) return;
   const Vec2 home = *(orignalPosition = orignalPosition.value_or(node().position));
   UITweenScaleOut::onEnable();
-  node().position = EditingDesign() ? home : home + Vec2{home.x > 0 ? -50 : 50, home.y > 0 ? -50 : 50};
-  tween::move(node(), home, tweenTime).delay(rng().between(0.1f, 0.3f)).ease(Ease::Linear);
+  const Vec2 from = EditingDesign() ? home : home + Vec2{home.x > 0 ? -50 : 50, home.y > 0 ? -50 : 50};
+  node().position = from;
+  // In whole units, so that the drift ends exactly where the button was placed.
+  tween::value(&node(), 0, 1, tweenTime,
+               [this, from, home](float share) {
+                 const Vec2 place = from + (home - from) * share;
+                 node().position = share < 1 ? Vec2{std::round(place.x), std::round(place.y)} : home;
+               })
+      .delay(rng().between(0.1f, 0.3f))
+      .ease(Ease::Linear);
 }
 
 void UITweenScaleOutEditLayout::OnInteraction() {

@@ -56,7 +56,7 @@ void KivoPlayerPrefs::onFirstFrame() {
   const bool holdOnPopup = facebookUserID != "" || ShowinfoPopupAlways == 1;
   ShowInfoPopup(holdOnPopup);
   if (holdOnPopup) return after(5, FacebookLoginWithoutPlayfab);
-  kDataConverted = 1;
+  if (kDataConverted != 1) kDataConverted = 1;
   start(LoadMenu());
 }
 

@@ -167,8 +167,7 @@ void UIStoryHandler::OnClickEnterStoryOne() {
 }
 
 void UIStoryHandler::OnEnterStoryTutorial() {
-  if (GameConstants::TutorialComplete) return;
-  if (!analytics()._version_2_7_1) logGameIntro(2);
+  if (!GameConstants::TutorialComplete && !analytics()._version_2_7_1) logGameIntro(2);
   analytics().LogFirebaseSubEvent_TutorialSubEvent(29);
 }
 

@@ -1,6 +1,7 @@
 #include "cloud/record/player_cloud_data.h"
 #include "cloud/storage/kivo_cloud_storage.h"
 #include "core/hub/dont_destroy.h"
+#include "drive/bot.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "support/menu_test.h"
@@ -130,6 +131,17 @@ TEST_F(CloudSaveTest, AFailedBackupIsSilentAndLeavesTheOldCopy) {
   }
   game.relaunch();
   game.waitUntil([&] { return cloudLevel() == 40; }, "the start-up backup");
+}
+
+TEST_F(CloudSaveTest, PlayBacksUpWithTheNinthWinOfARun) {
+  backUpFirstPhone();
+  game.press("Close");
+  Bot bot(game);
+  bot.play(38);
+  game.wait(6);
+  EXPECT_EQ(cloudLevel(), 31);
+  bot.play(39);
+  game.waitUntil([&] { return cloudLevel() == 40; }, "the backup after the ninth win");
 }
 
 TEST_F(CloudSaveTest, ADeleteThatGoesWrongKeepsTheAccountAndItsCopy) {

@@ -7,6 +7,8 @@
 #include "rewards/quests/quest_ui.h"
 #include "rewards/quests/star_tiers.h"
 #include "rewards/welcome_back/return_users_gift.h"
+#include "rooms/hud/ui_story_canvas_handler.h"
+#include "rooms/hud/ui_story_hud_handler.h"
 #include "rooms/screen/ui_manager.h"
 #include "support/game_test.h"
 
@@ -272,6 +274,32 @@ TEST_F(QuestsTest, TheUnlockIsAnnouncedOnce) {
     game.relaunch();
     game.wait(2);
   }
+}
+
+TEST_F(QuestsTest, TheUnlockWaitsForTheRoomsOtherPopups) {
+  holdBackDeals(game);
+  launchAtLevel(20);
+  game.open("Story3");
+  game.open("SpecialDeal", true);
+  ReturnUsersGift::returningUsersGiftDone = true;
+  check();
+  game.wait(2);
+  EXPECT_FALSE(game.hasScene("QuestUnlocked"));
+  game.press("Close");
+  game.press("Continue");
+
+  game.set("ShowedQuestUnlock", 0);
+  game.set("NextPiggyBankStartLevel", 1);  // the piggy bank's lesson is due as well
+  game.set("PiggyBankTutorialSeen", 0);
+  game.wait(0.1);
+  game.relaunch();
+  game.wait(2);
+  game.open("Story3");
+  ReturnUsersGift::returningUsersGiftDone = true;
+  game.wait(4);
+  EXPECT_FALSE(UIStoryCanvasHandler::instance->storyHUDHandler->PiggyPanelActive());
+  game.press("Continue");
+  game.press("OK");
 }
 
 }  // namespace

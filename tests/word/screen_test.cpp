@@ -250,6 +250,28 @@ TEST_F(WordScreenTest, ADueChallengeIsOfferedAndPaysMore) {
   EXPECT_FALSE(game.hasButton("Next Level"));
 }
 
+TEST_F(WordScreenTest, AVideoClosedEarlyIsNotPaidByTheNextOne) {
+  game.set("Level", 8);
+  game.set("ABChallengeTriggerCounter", 9);
+  launch();
+  game.set("ABLevelEndRewards", std::string(R"({"gems":[5]})"));
+  enter();
+  win();
+  const int gems = GameConstants::Gems;
+  game.press("Video Gems");
+  game.press("Skip advert");
+  game.wait(1);
+  game.press("Next Level");
+  const Ref<WordGui> old = WordGui::instance;
+  game.press("Skip");
+  game.press("Close advert");
+  game.waitUntil([&] { return !old; }, "the next level");
+  waitForIntro();
+  EXPECT_TRUE(GameConstants::IsNormalLevel());
+  EXPECT_GT(KivoGameLevelManager::ABChallengeTriggerCounter(), 9);
+  EXPECT_EQ(GameConstants::Gems.get(), gems);
+}
+
 TEST_F(WordScreenTest, AFreeSkipGoesOnToTheNormalLevel) {
   play(4);
   win();

@@ -15,6 +15,7 @@
 #include "rooms/screen/ui_edit_design.h"
 #include "rooms/screen/ui_manager.h"
 #include "shop/ads/mobile_ad_handler.h"
+#include "shop/free_gems/ui_offerwall.h"
 #include "word/screen/word_gui.h"
 
 namespace tessara {
@@ -27,6 +28,15 @@ bool roomIsBusy() {
   const auto& panels = UIStoryCanvasHandler::instance;
   return panels && (panels->storyHUDHandler->PiggyPanelActive() || panels->editDesign->activeInHierarchy());
 }
+
+bool roomPopupShowing() {
+  const auto& panels = UIStoryCanvasHandler::instance;
+  if (panels && (panels->storyHUDHandler->PiggyPanelActive() || (panels->offerwall && panels->offerwall->activeSelf())))
+    return true;
+  return scenes().isLoaded("SpecialDeal");
+}
+
+constexpr const char* kUnlockedRetry = "QuestsUnlockedRetry";
 
 }  // namespace
 
@@ -91,6 +101,11 @@ void QuestManager::LoadQuestsUnlocked() {
   const auto& room = UIManager::instance;
   if (!room || questUnlockAdded || ShowedQuestUnlock != 0 || FirtAnimationQuest != 0) return;
   if ((!room->dailyLoginDone && scenes().find<DailyRewardHandler>()) || UI::instance) return;
+  // The announcement waits for the room's other popups instead of covering them.
+  if (roomPopupShowing()) {
+    if (!isInvoking(kUnlockedRetry)) invoke(kUnlockedRetry, 0.5, [this] { LoadQuestsUnlocked(); });
+    return;
+  }
   scenes().loadAdditive("QuestUnlocked");
   questUnlockAdded = true;
 }

@@ -167,6 +167,9 @@ Routine UIStoryHUDHandler::OfferwallPrompt() {
   co_await until([] { return !DontDestroy::Loading(); });
   co_await until([] { return !QuestManager::instance || !QuestManager::instance->NotificationActive; });
   co_await seconds(1);
+  // Neither prompt covers the quests' announcement, which may have been asked for in this frame and loads at its end.
+  do co_await nextFrame();
+  while (scenes().isLoaded("QuestUnlocked"));
   const bool dealComing = SpecialDeals::instance && SpecialDeals::instance->DealPanelWillShowUp;
   if (!UIManager::instance->dailyLoginDone || dealComing) co_return;
 

@@ -62,6 +62,7 @@ void MobileAdHandler::OnRewardedVideoSucessful() {
 
 void MobileAdHandler::OnRewardedVideoMissed() {
   if (UIManager::instance) UIManager::instance->OnWatchAdFailedForSkipChallengeLevel();
+  if (WordGui::instance) WordGui::instance->OnWatchAdFailed();
   if (DailyRewardsManager::instance) DailyRewardsManager::instance->videoRequested = false;
 }
 

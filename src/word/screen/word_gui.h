@@ -81,6 +81,8 @@ class WordGui : public Component {
   static constexpr int kGemsReward = 1, kCoinsReward = 2;
   void OnClickLeveEndRewardButton(int index);
   void OnWatchAdSucessful();
+  // The video failed, or was closed early: a later video for another offer must not pay this one.
+  void OnWatchAdFailed() { rewardActive = rewardActiveForSkipChallengeLevel = false; }
   void OnClickOkayLeveEndRewardButton();
   void ActiveLoadingPanel();
   void OnClickRemoveAd(bool didSucceed);

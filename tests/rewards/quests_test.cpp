@@ -225,6 +225,21 @@ TEST_F(QuestsTest, TiersArePaidInTurnAndAVideoDoublesOnlyItsOwn) {
   game.wait(3);
   EXPECT_FALSE(game.hasButton("Claim"));
   EXPECT_EQ(Quests::CheckIfAnyGiftIsAvailable(), 0);
+
+  // Each box is reported as it is claimed, the weekly one by the last tier it gathered.
+  std::vector<std::string> boxes;
+  for (const Json& event : game.events()) {
+    if (event["name"] != "quest_box_received") continue;
+    const Json& box = event["parameters"];
+    const auto weekLeft =
+        std::stoll(textOf(box, "weekly_time_remaining")) - std::stoll(textOf(box, "daily_time_remaining"));
+    boxes.push_back(fmt::format("{} {} {} {} {} {}", textOf(box, "box_type"), textOf(box, "box_name"),
+                                textOf(box, "box_target"), textOf(box, "activity_points_daily"),
+                                textOf(box, "activity_points_weekly"), weekLeft));
+  }
+  // From a Tuesday the week ends five days after the day does, at 23:59:59, and the report adds the last second.
+  EXPECT_THAT(boxes, testing::ElementsAre("daily bronze 20 70 350 432000", "daily silver 60 70 350 432000",
+                                          "weekly silver 350 70 350 432000"));
 }
 
 TEST_F(QuestsTest, NewWeeklyGiftsJoinThoseWaitingAndAllArePaid) {

@@ -1,8 +1,10 @@
 #include "core/state/game_constants.h"
 #include "drive/bot.h"
 #include "engine/prelude.h"
+#include "rewards/quests/quest_manager.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/room/open_room.h"
+#include "shop/piggy/piggy_bank_manager.h"
 #include "support/game_test.h"
 
 namespace tessara {
@@ -14,6 +16,10 @@ struct Holdings {
   int levels = GameConstants::NormalLevel + GameConstants::ChallengeLevel;
   int timedRewards = TimerBaseRewardHandler::Instance ? countOf(TimerBaseRewardHandler::Instance->savedData) : 0;
   int pieces = 0, roomsRewarded = 0;
+  // What else a win pays, once the quests and the piggy bank have begun.
+  int questWins = store().getInt("CLEAR_LEVELS_WITH_QUIT"), piggyGems = GameConstants::GemsPiggyBank;
+  bool questsOn = QuestManager::instance && GameConstants::NormalOriginalLevel >= GameConstants::levelToStartQuests;
+  bool piggyOn = PiggyBankManager::Instance && PiggyBankManager::Instance->PiggyBankActive();
 
   Holdings() {
     if (GameManager::instance)
@@ -37,6 +43,8 @@ TEST_F(KillTest, NoFrameEndsWithAPriceTakenAndItsThingNotGiven) {
     };
     expectThat(now.coins<before.coins, now.pieces> before.pieces, "coins for a piece");
     expectThat(now.levels > before.levels, now.coins > before.coins, "a level for coins");
+    expectThat(now.levels > before.levels && now.questsOn, now.questWins > before.questWins, "a level for quests");
+    expectThat(now.levels > before.levels && now.piggyOn, now.piggyGems > before.piggyGems, "a level for piggy gems");
     expectThat(now.roomsRewarded > before.roomsRewarded, now.timedRewards > before.timedRewards, "a room's claim");
     expectThat(now.timedRewards<before.timedRewards, now.coins> before.coins, "a timed reward's claim");
     before = now;

@@ -1,11 +1,18 @@
+#include <optional>
+#include <set>
+
+#include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
 #include "drive/bot.h"
+#include "engine/io/files.h"
 #include "engine/prelude.h"
+#include "platform/device_memory.h"
 #include "rewards/quests/quest_manager.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/room/open_room.h"
 #include "shop/piggy/piggy_bank_manager.h"
-#include "support/game_test.h"
+#include "support/menu_test.h"
+#include "support/temp_folder.h"
 
 namespace tessara {
 namespace {
@@ -28,7 +35,7 @@ struct Holdings {
   }
 };
 
-using KillTest = GameTest;
+using KillTest = MenuTest;
 
 // A kill leaves the store as the last frame's end had it, so both halves of an exchange must fall in one frame.
 TEST_F(KillTest, NoFrameEndsWithAPriceTakenAndItsThingNotGiven) {
@@ -66,6 +73,150 @@ TEST_F(KillTest, APlayerWhoseGameIsKilledEveryFewSecondsStillFinishesTheFirstRoo
   }
   bot.returnToPlay();
   EXPECT_EQ(Bot::completedRoomCount(), 2);
+}
+
+// What a deal takes and what it gives, as the store shows them. A kill must leave both changed or neither.
+using Sides = std::pair<std::string, std::string>;
+
+// A deal made on a fresh device: `setUp` brings it to the deal, and `deal` makes it, calling `open` as it begins.
+struct Deal {
+  const char* name;
+  std::function<void(Driver&)> setUp;
+  std::function<void(Driver&, const std::function<void()>& open)> deal;
+  std::function<Sides()> sides;
+  long stride = 1;  // frames between kills
+};
+
+// Thrown at the end of the frame at which a run is to be killed.
+struct KillHere {};
+
+class KillDuringTest : public MenuTest {
+ protected:
+  // Kills the deal at the end of its `frame`th frame, relaunches, checks, and tells whether the deal was made. Nothing
+  // when the deal ended first.
+  std::optional<bool> killedAt(const Deal& deal, long frame) {
+    Driver device({.servicesFolder = services.path()});
+    deal.setUp(device);
+    Sides before;
+    try {
+      deal.deal(device, [&] {
+        before = deal.sides();
+        const long opened = device.frames();
+        device.afterFrame = [&device, opened, frame] {
+          if (device.frames() - opened >= frame) throw KillHere{};
+        };
+      });
+      return std::nullopt;
+    } catch (const KillHere&) {
+      device.afterFrame = nullptr;
+      device.relaunch();
+    }
+    const Sides after = deal.sides();
+    EXPECT_EQ(after.first != before.first, after.second != before.second)
+        << deal.name << " killed in frame " << frame << ": took " << before.first << " to " << after.first << ", gave "
+        << before.second << " to " << after.second;
+    Bot(device).returnToPlay();
+    return after.second != before.second;
+  }
+
+  // Every frame (or every stride-th) from the deal's first to its last, which must see it both unmade and made.
+  void killAtEveryFrame(const Deal& deal) {
+    std::set<bool> made;
+    for (long frame = 0; const auto outcome = killedAt(deal, frame); frame += deal.stride) made.insert(*outcome);
+    EXPECT_EQ(made.size(), 2u) << deal.name;
+  }
+
+  // A returning player in the third room, with no popup due, as the shop's tests have it.
+  static void enterShop(Driver& device) {
+    makeReturningPlayer(device, 3);
+    for (const auto& [key, value] : {std::pair{"TutorialPlayMatch3Complete", 1},
+                                     {"TutorialBluePrintComplete", 1},
+                                     {"EditDesignTutorialComplete", 1},
+                                     {"ABDailyLoginStartLevel", 1000},
+                                     {"ABToggleLaunchAds", 0},
+                                     {"AdMobOpenAdActive", 0},
+                                     {"Gems", 5000}})
+      device.set(key, value);
+    device.next("ab", "never");
+    device.launch();
+    device.waitForScene("Menu");
+    device.waitUntil([] { return !DontDestroy::Loading(); }, "the menu");
+    device.open("Story3");
+    device.wait(1.5);
+  }
+  static void overlay(Driver& device, const char* scene) {
+    device.open(scene, true);
+    device.wait(0.5);
+  }
+
+  TempFolder services;
+};
+
+// The payment stand-in counts its orders in the device's memory, which joins the store's transaction.
+Sides gemsForMoney() {
+  return {std::to_string(asInt(deviceMemory().recall("orders"))), std::to_string(GameConstants::Gems)};
+}
+
+TEST_F(KillDuringTest, APaidPackIsNeverChargedWithoutItsGems) {
+  killAtEveryFrame({"a gem pack", [](Driver& device) { enterShop(device), overlay(device, "Store"); },
+                    [](Driver& device, const std::function<void()>& open) {
+                      device.press("Buy100Gems");
+                      device.waitForButton("Confirm purchase");
+                      open();
+                      device.tap("Confirm purchase");
+                      device.wait(0.5);
+                    },
+                    gemsForMoney});
+}
+
+TEST_F(KillDuringTest, TheDailyDealSoldForGemsIsNeverPaidWithoutBeingGiven) {
+  killAtEveryFrame({"the daily deal", [](Driver& device) { enterShop(device), overlay(device, "SpecialDeal"); },
+                    [](Driver& device, const std::function<void()>& open) {
+                      device.waitForButton("Daily buy");
+                      open();
+                      device.tap("Daily buy");
+                      device.wait(0.25);
+                    },
+                    [] {
+                      return Sides{std::to_string(GameConstants::Gems), store().getText("reward1")};
+                    }});
+}
+
+// The second of two phones with one account takes the first one's cloud copy over its own state.
+TEST_F(KillDuringTest, ACloudRestoreIsNeverHalfMade) {
+  {
+    Driver first({.servicesFolder = services.path()});
+    makeReturningPlayer(first, 3);
+    first.set("Level", 31);
+    first.set("Coins", 4321);
+    first.launch();
+    first.waitForButton("Play");
+    for (const char* name : {"Settings", "Sign In", "Account 1", "Delete Progress"}) first.press(name);
+  }
+  const auto object = services / "cloud/saves/tsglandroidstorage/user1tsglvqs.json";
+  const std::string copy = readFile(object).value_or("");
+  ASSERT_THAT(copy, testing::HasSubstr("4321"));
+  killAtEveryFrame({"a cloud restore",
+                    [&](Driver& device) {
+                      writeFile(object, copy);  // a killed phone may have backed itself up over it
+                      makeReturningPlayer(device, 0);
+                      device.launch();
+                      device.waitForButton("Play");
+                      for (const char* name : {"Settings", "Sign In", "Account 1", "Keep Cloud"}) device.press(name);
+                      device.waitForButton("Yes");
+                    },
+                    [](Driver& device, const std::function<void()>& open) {
+                      open();
+                      device.tap("Yes");
+                      device.waitForScene("CloudEmptyScene");
+                      device.wait(0.5);
+                    },
+                    [] {
+                      return Sides{std::to_string(GameConstants::NormalLevel),
+                                   fmt::format("{} {} {}", GameConstants::Coins, GameConstants::Gems,
+                                               store().getInt("Story3Completed"))};
+                    },
+                    5});
 }
 
 }  // namespace

@@ -75,6 +75,18 @@ TEST_F(KillTest, APlayerWhoseGameIsKilledEveryFewSecondsStillFinishesTheFirstRoo
   EXPECT_EQ(Bot::completedRoomCount(), 2);
 }
 
+// The first room hides Play until the tutorial leads there, which it does not again once its first piece is bought.
+TEST_F(KillTest, ANewPlayerKilledAfterTheFirstPieceFindsPlayOnReturn) {
+  game.launch();
+  Bot bot(game);
+  while (GameConstants::TotalFurnitureUnlocked == 0) bot.step();
+  ASSERT_EQ(GameConstants::NormalLevel, 1);
+  game.relaunch();
+  game.press("Play");
+  game.waitForScene("HUD");
+  game.waitForButton("Play");
+}
+
 // What a deal takes and what it gives, as the store shows them. A kill must leave both changed or neither.
 using Sides = std::pair<std::string, std::string>;
 

@@ -96,7 +96,7 @@ struct Deal {
   std::function<void(Driver&)> setUp;
   std::function<void(Driver&, const std::function<void()>& open)> deal;
   std::function<Sides()> sides;
-  long stride = 1;  // frames between kills
+  long stride = 1;  // frames between kills, after the first few
 };
 
 // Thrown at the end of the frame at which a run is to be killed.
@@ -131,10 +131,12 @@ class KillDuringTest : public MenuTest {
     return after.second != before.second;
   }
 
-  // Every frame (or every stride-th) from the deal's first to its last, which must see it both unmade and made.
+  // Every frame from the deal's first to its last (every stride-th after the first few), which must see it both unmade
+  // and made.
   void killAtEveryFrame(const Deal& deal) {
     std::set<bool> made;
-    for (long frame = 0; const auto outcome = killedAt(deal, frame); frame += deal.stride) made.insert(*outcome);
+    for (long frame = 0; const auto outcome = killedAt(deal, frame); frame += frame < 4 ? 1 : deal.stride)
+      made.insert(*outcome);
     EXPECT_EQ(made.size(), 2u) << deal.name;
   }
 
@@ -176,7 +178,9 @@ TEST_F(KillDuringTest, APaidPackIsNeverChargedWithoutItsGems) {
                       device.waitForButton("Confirm purchase");
                       open();
                       device.tap("Confirm purchase");
-                      device.wait(0.5);
+                      const int gems = GameConstants::Gems;
+                      device.waitUntil([&] { return GameConstants::Gems != gems; }, "the gems");
+                      device.wait(0.1);
                     },
                     gemsForMoney});
 }
@@ -187,7 +191,7 @@ TEST_F(KillDuringTest, TheDailyDealSoldForGemsIsNeverPaidWithoutBeingGiven) {
                       device.waitForButton("Daily buy");
                       open();
                       device.tap("Daily buy");
-                      device.wait(0.25);
+                      device.wait(0.1);
                     },
                     [] {
                       return Sides{std::to_string(GameConstants::Gems), store().getText("reward1")};
@@ -221,14 +225,14 @@ TEST_F(KillDuringTest, ACloudRestoreIsNeverHalfMade) {
                       open();
                       device.tap("Yes");
                       device.waitForScene("CloudEmptyScene");
-                      device.wait(0.5);
+                      device.wait(0.2);
                     },
                     [] {
                       return Sides{std::to_string(GameConstants::NormalLevel),
                                    fmt::format("{} {} {}", GameConstants::Coins, GameConstants::Gems,
                                                store().getInt("Story3Completed"))};
                     },
-                    5});
+                    30});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct Holdings {
   }
 };
 
-using KillTest = MenuTest;
+using KillTest = GameTest;
 
 // A kill leaves the store as the last frame's end had it, so both halves of an exchange must fall in one frame.
 TEST_F(KillTest, NoFrameEndsWithAPriceTakenAndItsThingNotGiven) {
@@ -87,14 +87,14 @@ TEST_F(KillTest, ANewPlayerKilledAfterTheFirstPieceFindsPlayOnReturn) {
   game.waitForButton("Play");
 }
 
-// What a deal takes and what it gives, as the store shows them. A kill must leave both changed or neither.
+// What an exchange takes and what it gives, as the store shows them. A kill must leave both changed or neither.
 using Sides = std::pair<std::string, std::string>;
 
-// A deal made on a fresh device: `setUp` brings it to the deal, and `deal` makes it, calling `open` as it begins.
-struct Deal {
+// An exchange on a fresh device: `setUp` brings it near, and `make` makes it, calling `open` as it begins.
+struct Exchange {
   const char* name;
   std::function<void(Driver&)> setUp;
-  std::function<void(Driver&, const std::function<void()>& open)> deal;
+  std::function<void(Driver&, const std::function<void()>& open)> make;
   std::function<Sides()> sides;
   long stride = 1;  // frames between kills, after the first few
 };
@@ -102,17 +102,18 @@ struct Deal {
 // Thrown at the end of the frame at which a run is to be killed.
 struct KillHere {};
 
+// Kills a device again and again in the middle of one exchange.
 class KillDuringTest : public MenuTest {
  protected:
-  // Kills the deal at the end of its `frame`th frame, relaunches, checks, and tells whether the deal was made. Nothing
-  // when the deal ended first.
-  std::optional<bool> killedAt(const Deal& deal, long frame) {
+  // Kills the exchange at the end of its `frame`th frame, relaunches, checks, and tells whether it was made. Nothing
+  // when it ended first.
+  std::optional<bool> killedAt(const Exchange& exchange, long frame) {
     Driver device({.servicesFolder = services.path()});
-    deal.setUp(device);
+    exchange.setUp(device);
     Sides before;
     try {
-      deal.deal(device, [&] {
-        before = deal.sides();
+      exchange.make(device, [&] {
+        before = exchange.sides();
         const long opened = device.frames();
         device.afterFrame = [&device, opened, frame] {
           if (device.frames() - opened >= frame) throw KillHere{};
@@ -123,21 +124,21 @@ class KillDuringTest : public MenuTest {
       device.afterFrame = nullptr;
       device.relaunch();
     }
-    const Sides after = deal.sides();
+    const Sides after = exchange.sides();
     EXPECT_EQ(after.first != before.first, after.second != before.second)
-        << deal.name << " killed in frame " << frame << ": took " << before.first << " to " << after.first << ", gave "
-        << before.second << " to " << after.second;
+        << exchange.name << " killed in frame " << frame << ": took " << before.first << " to " << after.first
+        << ", gave " << before.second << " to " << after.second;
     Bot(device).returnToPlay();
     return after.second != before.second;
   }
 
-  // Every frame from the deal's first to its last (every stride-th after the first few), which must see it both unmade
-  // and made.
-  void killAtEveryFrame(const Deal& deal) {
+  // Every frame from the exchange's first to its last (every stride-th after the first few), which must see it both
+  // unmade and made.
+  void killAtEveryFrame(const Exchange& exchange) {
     std::set<bool> made;
-    for (long frame = 0; const auto outcome = killedAt(deal, frame); frame += frame < 4 ? 1 : deal.stride)
+    for (long frame = 0; const auto outcome = killedAt(exchange, frame); frame += frame < 4 ? 1 : exchange.stride)
       made.insert(*outcome);
-    EXPECT_EQ(made.size(), 2u) << deal.name;
+    EXPECT_EQ(made.size(), 2u) << exchange.name;
   }
 
   // A returning player in the third room, with no popup due, as the shop's tests have it.
@@ -207,7 +208,9 @@ TEST_F(KillDuringTest, ACloudRestoreIsNeverHalfMade) {
     first.set("Coins", 4321);
     first.launch();
     first.waitForButton("Play");
-    for (const char* name : {"Settings", "Sign In", "Account 1", "Delete Progress"}) first.press(name);
+    for (const char* name : {"Settings", "Sign In", "Account 1"}) first.press(name);
+    first.waitForButton("Delete Progress");
+    first.waitForButton("Close");
   }
   const auto object = services / "cloud/saves/tsglandroidstorage/user1tsglvqs.json";
   const std::string copy = readFile(object).value_or("");

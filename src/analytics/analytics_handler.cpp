@@ -6,6 +6,7 @@
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
 #include "engine/base/log.h"
+#include "engine/base/saturating.h"
 #include "engine/io/store.h"
 #include "engine/scene/viewport.h"
 #include "platform/analytics_services.h"
@@ -25,7 +26,7 @@ constexpr auto kFirstLaunchSentKey = "FbAdSourceEventTriggerOnce";
 bool isSet(std::string_view key) { return store().getInt(key) == 1; }
 
 // The advertising hub counts launches from 0, so this is 0 until it has counted the first.
-int launchesCounted() { return store().getInt("GameLaunchCounterQZV4", -1) + 1; }
+int launchesCounted() { return saturatingAdd(store().getInt("GameLaunchCounterQZV4", -1), 1); }
 
 void convertRoomMinutesToSeconds() {
   constexpr auto kConvertedKey = "RoomMinutesToSecondConverter";

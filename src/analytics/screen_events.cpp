@@ -1,5 +1,6 @@
 // What the player sees and does on the screens: panels, taps, adverts, reminders, quests and tutorials.
 #include "analytics/analytics_handler.h"
+#include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 #include "engine/io/clock.h"
 #include "engine/io/store.h"
@@ -81,7 +82,7 @@ AnalyticsHandler::Parameters AnalyticsHandler::Placement() const {
 AnalyticsHandler::Parameters AnalyticsHandler::AdPlacement() const { return Joined({Room(), Placement()}); }
 
 void AnalyticsHandler::LogFirebaseEvent_AdViewStart() {
-  store().setInt(kAdCountKey, store().getInt(kAdCountKey) + 1);
+  store().setInt(kAdCountKey, saturatingAdd(store().getInt(kAdCountKey), 1));
   adViewStartTime = secondsSinceLaunch();
   adViewPlacement = AdPlacement();
   Send("ad_view_start", Joined({{adImpressionId(userId)}, adViewPlacement, {{"placementType", adsPlacementType}}}));

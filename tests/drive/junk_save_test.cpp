@@ -46,6 +46,7 @@ class JunkSaveTest : public GameTest {
     Bot bot(device);
     bot.returnToPlay();
     for (int step = 0; step < 300; ++step) bot.step();
+    bot.returnToPlay();
   }
 };
 
@@ -65,6 +66,32 @@ TEST_F(JunkSaveTest, TheGamePlaysOnWithJunkInItsKeys) {
       if (random.range(0, 3) == 0) value = random.range(0, 8) == 0 ? ofAnotherType(value) : junkLike(value, random);
     }
     EXPECT_NO_THROW(playFrom(save)) << "seed " << seed;
+  }
+}
+
+// Junk that takes away the tutorial's flags and the level together, in a room that once led the tutorial, must not
+// leave the room without its Play button.
+TEST_F(JunkSaveTest, AFurnishedFirstRoomOffersPlayWhateverTheTutorialKeysSay) {
+  const Save sound = playedSave();
+  struct Case {
+    const char* room;
+    Store::Value tutorialComplete, tutorialStep, played, level;
+  };
+  const Case cases[] = {
+      {"Story1", 1, 6, 0, -7},
+      {"Story2", 1, 6, Store::Value("7"), 0},
+      {"Story2", 0, 2, 0, 0},
+      {"Story2", Store::Value("7"), -7, 2, Store::Value("7")},
+  };
+  for (const auto& [room, tutorialComplete, tutorialStep, played, level] : cases) {
+    Save save = sound;
+    for (const char* key : {"ActiveStorySceneName", "LastStorySceneName", "currentStoryRoom"})
+      save[key] = std::string(room);
+    save["TutorialComplete"] = tutorialComplete;
+    save["TutorialStep"] = tutorialStep;
+    save["TutorialPlayMatch3Complete"] = played;
+    save["Level"] = level;
+    EXPECT_NO_THROW(playFrom(save)) << room << ", tutorial step " << std::get<int>(tutorialStep);
   }
 }
 

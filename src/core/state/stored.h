@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/base/saturating.h"
 
 namespace tessara {
 
@@ -44,8 +44,7 @@ class Stored {
   void operator+=(long long amount) const
     requires std::is_same_v<T, int>
   {
-    set(static_cast<int>(
-        std::clamp<long long>(get() + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    set(saturatingAdd(get(), amount));
   }
   void operator-=(long long amount) const
     requires std::is_same_v<T, int>

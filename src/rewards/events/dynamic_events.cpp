@@ -4,6 +4,7 @@
 #include "core/framework/persistent.h"
 #include "core/state/game_constants.h"
 #include "core/time/web_clock.h"
+#include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 #include "engine/io/clock.h"
 #include "engine/io/resources.h"
@@ -131,7 +132,7 @@ void DynamicEvents::SelectCurrentEvent() {
 void DynamicEvents::ResumeGiftBoxLevel(const EventData& event) const {
   if (event.kind() == GiftBox && GameConstants::isPlayingEventLevel == 1 && EventAccepted() == 1 &&
       GameConstants::MiddleOfGame == 1)
-    KivoGameLevelManager::Instance->BeginEventLevel(store().getInt(event.key()) + 1, "GiftBoxEvent");
+    KivoGameLevelManager::Instance->BeginEventLevel(saturatingAdd(store().getInt(event.key()), 1), "GiftBoxEvent");
 }
 
 void DynamicEvents::SelectNearbyEvent() {
@@ -180,7 +181,7 @@ std::optional<int> DynamicEvents::DueGiftLevel() const {
 void DynamicEvents::CountWin(bool eventLevel) {
   const bool wanted = eventLevel ? Joined(GiftBox) : Joined(StackCards) || Joined(Birthday);
   if (!wanted || !Playable()) return;
-  completedLevels = store().getInt(currentEvent->key()) + 1;
+  completedLevels = saturatingAdd(store().getInt(currentEvent->key()), 1);
   store().setInt(currentEvent->key(), completedLevels);
 }
 

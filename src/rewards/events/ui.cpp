@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/state/game_constants.h"
 #include "core/state/rewards.h"
+#include "engine/base/saturating.h"
 #include "engine/prelude.h"
 #include "rewards/events/dynamic_events.h"
 #include "rewards/events/events_manager.h"
@@ -169,8 +170,8 @@ void UI::StartGiftBoxEvent() {
     return Unload();
   }
   const std::vector<AllRewards>& gifts = events().currentEvent->eventRewards;
-  if (!gifts.empty() && events().completedLevels - 1 <= gifts.back().rewardAtLevel)
-    EventsManager::instance->StartEventLevel(events().completedLevels + 1);
+  if (!gifts.empty() && saturatingAdd(events().completedLevels, -1) <= gifts.back().rewardAtLevel)
+    EventsManager::instance->StartEventLevel(saturatingAdd(events().completedLevels, 1));
 }
 
 void UI::CompleteLevel(int levelNum) {

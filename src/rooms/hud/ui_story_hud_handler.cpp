@@ -12,6 +12,7 @@
 #include "rooms/screen/blueprints.h"
 #include "rooms/screen/ui_manager.h"
 #include "rooms/screen/ui_story_selection_handler.h"
+#include "rooms/tutorial/ui_tutorial_handler.h"
 #include "shop/ads/mobile_ad_handler.h"
 #include "shop/free_gems/ui_offerwall.h"
 #include "shop/special_deals/special_deals.h"
@@ -62,8 +63,11 @@ void UIStoryHUDHandler::OnEnterAnimation() {
   if (!GameConstants::TutorialBluePrintComplete) dealButtonRectElement->setActive(false);
   if (GameConstants::FurnitureRewardUnclaimed != -1 && !roomRewardPending()) return ShowUnclaimedFurnitureReward();
 
-  // The level counts too: a save that has lost the flag would never show Play again.
-  const bool played = GameConstants::TutorialPlayMatch3Complete || GameConstants::NormalLevel > 1;
+  // Any trace of a level played counts. So does a finished tutorial, or a piece bought, after which the tutorial has
+  // nothing left to lead to but Play: a damaged save may have lost the flag and the level at once.
+  const bool played = GameConstants::TutorialPlayMatch3Complete || GameConstants::NormalLevel > 1 ||
+                      GameConstants::TutorialStep >= UITutorialHandler::kLevelWon || GameConstants::TutorialComplete ||
+                      (GameManager::instance && GameManager::instance->totalUnlockedObjects > 0);
   const bool guided = played && GameConstants::TutorialBluePrintComplete;
   ShowMainElements(guided);
   settingRectTransform->setActive(guided);

@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/effects/effect_manager.h"
 #include "core/state/game_constants.h"
+#include "engine/base/saturating.h"
 #include "engine/prelude.h"
 #include "word/board/word_hexa_container_manager.h"
 #include "word/board/word_hexa_obj.h"
@@ -41,7 +42,7 @@ void WordHexaContainerManager::OnDrag(Vec2 place) {
 
 void WordHexaContainerManager::OnPointerUp() {
   if (!TakesTouches()) return;
-  analytics().SetFbMainLevelTotalAttempts(analytics().FbMainLevelTotalAttempts() + 1);
+  analytics().SetFbMainLevelTotalAttempts(saturatingAdd(analytics().FbMainLevelTotalAttempts(), 1));
   checkSelection();
 }
 

@@ -192,6 +192,7 @@ class WordGui : public Component {
   void ShowNoNetwork(const std::string& underneath, DictionaryPanel& panel);
   void LogNoticeClosed();
 
+  void FillPiggyBank();
   Routine DelayPiggyBank();
   Routine ActiveEndScreen_funcCo(bool em);
   void PayLevelCoins();

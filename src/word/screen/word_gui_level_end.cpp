@@ -91,14 +91,16 @@ void WordGui::ActiveEndScreen_func(bool em) {
   if (auto& shop = StoreScreen::instance) shop->ExitStore();
   if (!GameConstants::PiggyBankOffFromServer) GameConstants::gameWinOnceForPiggy = true;
   payQuest(Quest::GET_COMPLIMENT_IN_WORD, GameConstants::ComplimentCounterQuest);
-  if (em) countWin();
-  if (em && !KivoGameLevelManager::IsEventLevel()) PayLevelCoins();
+  if (!em) return void(start(ActiveEndScreen_funcCo(false)));
 
+  // All that a win pays is stored in the frame that counts it, so that a kill before the panels loses none of it.
+  countWin();
+  if (!KivoGameLevelManager::IsEventLevel()) PayLevelCoins();
+  payLevelQuests();
   const auto& piggy = PiggyBankManager::Instance;
-  if (piggy && piggy->PiggyBankActive() && em)
-    start(DelayPiggyBank());
-  else
-    start(ActiveEndScreen_funcCo(em));
+  if (!piggy || !piggy->PiggyBankActive()) return void(start(ActiveEndScreen_funcCo(true)));
+  FillPiggyBank();
+  start(DelayPiggyBank());
 }
 
 void WordGui::ShowEndImpression(const std::string& panel) {
@@ -127,13 +129,17 @@ void WordGui::ShowEndMoreGames(float delay) {
   });
 }
 
-Routine WordGui::DelayPiggyBank() {
-  co_await seconds(2);
-  ShowEndImpression("piggy.anim.panel");
+void WordGui::FillPiggyBank() {
   GameConstants::GemsPiggyBank += kPiggyGemsPerWin + countOf(wordnick->word) + countOf(extraWords);
   PiggyBankManager& piggy = *PiggyBankManager::Instance;
   if (!piggy.ShowPiggyPanelOnceThreshold && GameConstants::GemsPiggyBank >= GameConstants::PiggyMinValue())
     piggy.ShowPiggyPanelOnce = true;
+}
+
+// The panel shows the gems that FillPiggyBank has already stored.
+Routine WordGui::DelayPiggyBank() {
+  co_await seconds(2);
+  ShowEndImpression("piggy.anim.panel");
   HidePlayScreen();
   piggyUI->setActive(true);
 }
@@ -153,7 +159,6 @@ Routine WordGui::ActiveEndScreen_funcCo(bool em) {
   GameConstants::TutorialStep = 6;
   GameConstants::gamewin = true;
   ShowEndPanel(true);
-  payLevelQuests();
   if (KivoGameLevelManager::IsEventLevel()) co_return;
 
   AnnounceLevelCoins();
@@ -166,13 +171,13 @@ void WordGui::PayLevelCoins() {
   if (GameConstants::IsChallengeLevel()) KivoGameLevelManager::Instance->SetChallengeLevelCompleted(true);
   GameConstants::OldCoins = GameConstants::Coins;
   GameConstants::Coins += coinsEarned;
+  QuestManager::AddProgressForTask(Quest::EARN_MONEY, coinsEarned);
   SaveExtraWordForLevel("", true);
 }
 
 void WordGui::AnnounceLevelCoins() {
   earnedCoinsText->setNumber(coinsEarned);
   earnedCoinsText->node().parent()->setActive(true);
-  QuestManager::AddProgressForTask(Quest::EARN_MONEY, coinsEarned);
   analytics().LogFirebaseEvent_Source(ESourceItemType::coin, coinsEarned, false, GameConstants::Coins);
 }
 

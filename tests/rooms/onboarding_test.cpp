@@ -113,6 +113,18 @@ TEST_F(OnboardingTest, AnOldInstallSeesTheBlueprintAndResumesAfterEachInterrupti
   game.waitForScene("Game");
 }
 
+TEST_F(OnboardingTest, ThePlayButtonOfTheLastStepOutlastsAPanelOverIt) {
+  game.set("TutorialStep", 4);
+  game.set("Room1_Sofa1", 1);
+  game.set("OfferwallGemCount", 10);  // a finished offer, whose panel comes up over the room
+  enter("Story1");
+  readOn("short of coins");
+  game.press("OK");
+  game.press("Close");
+  game.press("Play");
+  game.waitForScene("Game");
+}
+
 TEST_F(OnboardingTest, AFurnitureGiftIsDoubledClaimedAndFollowedByThePicker) {
   skipOnboarding();
   enter("Story1");

@@ -12,6 +12,7 @@
 #include "rooms/screen/blueprints.h"
 #include "rooms/screen/ui_manager.h"
 #include "rooms/screen/ui_story_selection_handler.h"
+#include "rooms/tutorial/ui_tutorial_handler.h"
 #include "shop/ads/mobile_ad_handler.h"
 #include "shop/free_gems/ui_offerwall.h"
 #include "shop/special_deals/special_deals.h"
@@ -114,6 +115,8 @@ void UIStoryHUDHandler::ShowBlueprintPointer(bool show) {
 }
 
 void UIStoryHUDHandler::ShowTutorialSet() {
+  // The host has nothing more to say and waits for Play, which a panel that covered the HUD must give back.
+  if (GameConstants::TutorialStep >= UITutorialHandler::kPlay) return ShowPlayOnlySet();
   const bool inStory2 = GameManager::instance && GameManager::instance->storyNumber == 2;
   if (inStory2 || GameConstants::TutorialStep > 1) ShowBlueprintPointer(false);
   if (!inStory2 || !newInstall()) return;

@@ -55,6 +55,17 @@ TEST_F(DeveloperTest, ThePanelPaysAndItsUnlockSwitchOutlastsARelaunch) {
   EXPECT_EQ(game.getInt("UnlockedBuild", -1), 0);
 }
 
+TEST_F(DeveloperTest, TheRoomsLevelStepsStopAtTheFirstLevel) {
+  game.set("Level", 4);
+  game.set("ChallengeLevel", 3);
+  openPanel();
+  game.open("Story1");
+  for (const char* name : {"Level -10", "Level +1", "Challenge -10"}) game.press(name);
+  EXPECT_EQ(game.getInt("Level"), 2);
+  EXPECT_EQ(game.getInt("ChallengeLevel"), 1);
+  EXPECT_TRUE(game.hasText("Challenge Level 1"));
+}
+
 TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {
   openPanel();
   for (const char* text : {"2031-05-06 10:00", "soon"}) {

@@ -125,6 +125,19 @@ TEST_F(OnboardingTest, ThePlayButtonOfTheLastStepOutlastsAPanelOverIt) {
   game.waitForScene("Game");
 }
 
+TEST_F(OnboardingTest, ARoomEnteredBeforeTheFirstOnesHandOverHasItsOwnOnboarding) {
+  game.set("TutorialStep", -3);
+  enter("Story1");
+  readOn("drawn up a plan");
+  game.press("Continue");
+  readOn("price tag");
+  buy("Sofa 1");
+  chooseAnOption();
+  readOn("short of coins");
+  game.press("Play");
+  game.waitForScene("Game");
+}
+
 TEST_F(OnboardingTest, AFurnitureGiftIsDoubledClaimedAndFollowedByThePicker) {
   skipOnboarding();
   enter("Story1");

@@ -76,15 +76,17 @@ TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {
   EXPECT_TRUE(DontDestroy::instance->wrong->activeSelf());
 }
 
-TEST_F(DeveloperTest, ClearDataRunsToItsEndWhileOffline) {
+TEST_F(DeveloperTest, ClearDataRunsToItsEndWhileOfflineAndLeavesNoValue) {
   game.network(false);
   game.set("Coins", 7);
   openPanel();
   game.press("Clear Data");
   EXPECT_FALSE(game.get("Coins"));
+  game.set("Room2_Sofa_canUnlock", 1);  // as a purchase that was under way saves its last step
   game.wait(9);
   EXPECT_FALSE(engine().quitRequested());
   game.waitUntil([] { return !engineRunning() || engine().quitRequested(); }, "the game to close", 2);
+  EXPECT_FALSE(game.get("Room2_Sofa_canUnlock"));
 }
 
 TEST_F(DeveloperTest, TheTextSheetIsKeptAndAFailedFetchShowsInTheConsole) {

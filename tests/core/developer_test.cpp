@@ -55,6 +55,17 @@ TEST_F(DeveloperTest, ThePanelPaysAndItsUnlockSwitchOutlastsARelaunch) {
   EXPECT_EQ(game.getInt("UnlockedBuild", -1), 0);
 }
 
+TEST_F(DeveloperTest, TheRoomsLevelStepsStopAtTheFirstLevel) {
+  game.set("Level", 4);
+  game.set("ChallengeLevel", 3);
+  openPanel();
+  game.open("Story1");
+  for (const char* name : {"Level -10", "Level +1", "Challenge -10"}) game.press(name);
+  EXPECT_EQ(game.getInt("Level"), 2);
+  EXPECT_EQ(game.getInt("ChallengeLevel"), 1);
+  EXPECT_TRUE(game.hasText("Challenge Level 1"));
+}
+
 TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {
   openPanel();
   for (const char* text : {"2031-05-06 10:00", "soon"}) {
@@ -65,15 +76,17 @@ TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {
   EXPECT_TRUE(DontDestroy::instance->wrong->activeSelf());
 }
 
-TEST_F(DeveloperTest, ClearDataRunsToItsEndWhileOffline) {
+TEST_F(DeveloperTest, ClearDataRunsToItsEndWhileOfflineAndLeavesNoValue) {
   game.network(false);
   game.set("Coins", 7);
   openPanel();
   game.press("Clear Data");
   EXPECT_FALSE(game.get("Coins"));
+  game.set("Room2_Sofa_canUnlock", 1);  // as a purchase that was under way saves its last step
   game.wait(9);
   EXPECT_FALSE(engine().quitRequested());
   game.waitUntil([] { return !engineRunning() || engine().quitRequested(); }, "the game to close", 2);
+  EXPECT_FALSE(game.get("Room2_Sofa_canUnlock"));
 }
 
 TEST_F(DeveloperTest, TheTextSheetIsKeptAndAFailedFetchShowsInTheConsole) {

@@ -113,6 +113,31 @@ TEST_F(OnboardingTest, AnOldInstallSeesTheBlueprintAndResumesAfterEachInterrupti
   game.waitForScene("Game");
 }
 
+TEST_F(OnboardingTest, ThePlayButtonOfTheLastStepOutlastsAPanelOverIt) {
+  game.set("TutorialStep", 4);
+  game.set("Room1_Sofa1", 1);
+  game.set("OfferwallGemCount", 10);  // a finished offer, whose panel comes up over the room
+  enter("Story1");
+  readOn("short of coins");
+  game.press("OK");
+  game.press("Close");
+  game.press("Play");
+  game.waitForScene("Game");
+}
+
+TEST_F(OnboardingTest, ARoomEnteredBeforeTheFirstOnesHandOverHasItsOwnOnboarding) {
+  game.set("TutorialStep", -3);
+  enter("Story1");
+  readOn("drawn up a plan");
+  game.press("Continue");
+  readOn("price tag");
+  buy("Sofa 1");
+  chooseAnOption();
+  readOn("short of coins");
+  game.press("Play");
+  game.waitForScene("Game");
+}
+
 TEST_F(OnboardingTest, AFurnitureGiftIsDoubledClaimedAndFollowedByThePicker) {
   skipOnboarding();
   enter("Story1");

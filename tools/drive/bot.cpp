@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "core/developer/cheats.h"
+#include "core/developer/debug_console.h"
 #include "core/state/game_constants.h"
 #include "drive/driver.h"
 #include "engine/base/strings.h"
@@ -39,9 +41,11 @@ long achievements() {
   return 0L + GameConstants::NormalLevel + GameConstants::ChallengeLevel + GameConstants::TotalFurnitureUnlocked;
 }
 
+// Or moves progress as no player can, as the testers' level steps and their clearing do.
 bool costsSomething(const SeenButton& button) {
   const std::string name = toLower(button.name);
-  return std::ranges::any_of(std::array{"buy", "video", "watch", "double", "skip", "delete"},
+  return name.starts_with("level ") || name.starts_with("challenge ") ||
+         std::ranges::any_of(std::array{"buy", "video", "watch", "double", "skip", "delete", "clear"},
                              [&](const char* word) { return contains(name, word); });
 }
 
@@ -94,10 +98,18 @@ void Bot::look() {
 
 bool Bot::act() {
   if (Sheet::showing()) return tapFirstOf({"Close advert", "Accept adverts", "Allow", "Cancel *", "Close *"});
-  const bool acted = chooseOption() || chooseStory() || answerPanel() || solveBoard() || leaveResult() || decorate() ||
-                     (!GameManager::instance && tapFirstOf({"Play"}));
+  const bool acted = closeTestersTools() || chooseOption() || chooseStory() || answerPanel() || solveBoard() ||
+                     leaveResult() || decorate() || (!GameManager::instance && tapFirstOf({"Play"}));
   if (acted) idleLooks_ = 0;
   return acted;
+}
+
+// Their panels lie over the game, and only their own buttons close them.
+bool Bot::closeTestersTools() {
+  const auto& cheats = Cheats::instance;
+  const auto& console = DebugConsole::instance;
+  return (cheats && cheats->isCheatsOn && tap(find("Developer"))) ||
+         (console && console->panel->activeSelf() && tap(find("Console")));
 }
 
 // Takes what is free, and otherwise looks for the way out.

@@ -34,6 +34,9 @@ class Bot {
   // One look at the screen, and at most one thing done about it.
   void step();
 
+  // The level moved without a win, and a room may wait for the next.
+  void forgetOffersSeen() { levelWithoutOffers_.reset(); }
+
   // Those that this bot finished, in order.
   const std::vector<FinishedRoom>& finishedRooms() const { return finished_; }
   // Those that anyone did.
@@ -43,6 +46,7 @@ class Bot {
   void runUntil(const std::function<bool()>& done);
   void look();
   bool act();
+  bool closeTestersTools();
   bool answerPanel();
   bool solveBoard();
   bool leaveResult();

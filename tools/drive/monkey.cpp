@@ -1,5 +1,7 @@
 #include "drive/monkey.h"
 
+#include "core/developer/cheats.h"
+#include "core/state/game_constants.h"
 #include "core/state/rewards.h"
 #include "drive/driver.h"
 #include "engine/base/strings.h"
@@ -45,10 +47,25 @@ void Monkey::actOnce() {
       {2, &Monkey::pause},        {1, &Monkey::switchNetwork},  {2, &Monkey::upsetService}, {1, &Monkey::restart}};
   int roll = random_.range(0, 100);
   const auto chosen = std::ranges::find_if(kPercentages, [&](const auto& each) { return (roll -= each.first) < 0; });
+  const int level = GameConstants::NormalLevel;
   (this->*chosen->second)();
+  restartIfStoreWasEmptied();
+  // Not always by a win: the testers' level steps and their clearing move it too.
+  if (chosen->second != &Monkey::letBotPlay && game_.app.running() && GameConstants::NormalLevel != level)
+    bot_.forgetOffersSeen();
   // Often less than a panel takes to open or close.
   if (game_.app.running()) game_.wait(oneOf(random_, std::array{0.0, 0.05, 0.2, 0.5, 1.0}));
   if (!game_.app.running()) game_.launch();
+}
+
+// The testers' Delete Keys leaves a game running on what it read before, which it then saves in part: no player's
+// game could be in that state, and a tester starts again at once. Clear Data closes the game by itself. Every launch
+// stores its count.
+void Monkey::restartIfStoreWasEmptied() {
+  if (!game_.app.running() || store().has(GameConstants::GameLaunchCounterReal.key())) return;
+  if (const auto& cheats = Cheats::instance; cheats && cheats->resetPanel->activeSelf()) return;
+  note("kill, for the store was emptied");
+  game_.kill();
 }
 
 void Monkey::checkBalances() {

@@ -20,6 +20,7 @@ class Monkey {
 
  private:
   void actOnce();
+  void restartIfStoreWasEmptied();
   void checkBalances();
   bool goesInCircles();
   void checkWayBack();

@@ -116,11 +116,13 @@ void DontDestroy::ClearData() {
   restart(clearing, ClearDataAndQuit());
 }
 
+// What was under way when the data went, a purchase's last steps for one, may still save: that goes too.
 Routine DontDestroy::ClearDataAndQuit() {
   DeleteAll();
   bundleCache().clear();
   Cheats::instance->resetPanel->setActive(true);
   co_await seconds(10);
+  DeleteAll();
   Cheats::instance->resetPanel->setActive(false);
   engine().requestQuit();
 }

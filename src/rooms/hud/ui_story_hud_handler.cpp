@@ -118,6 +118,8 @@ void UIStoryHUDHandler::ShowBlueprintPointer(bool show) {
 }
 
 void UIStoryHUDHandler::ShowTutorialSet() {
+  // The host has nothing more to say and waits for Play, which a panel that covered the HUD must give back.
+  if (GameConstants::TutorialStep >= UITutorialHandler::kPlay) return ShowPlayOnlySet();
   const bool inStory2 = GameManager::instance && GameManager::instance->storyNumber == 2;
   if (inStory2 || GameConstants::TutorialStep > 1) ShowBlueprintPointer(false);
   if (!inStory2 || !newInstall()) return;

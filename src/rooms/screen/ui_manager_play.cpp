@@ -34,6 +34,12 @@ void countTo(Text& counter, int balance, const char* id) {
   }).id(id);
 }
 
+// The developer's steps stop at the first level: below it the tutorial and the board would have nothing to show.
+void shiftLevel(int by) {
+  GameConstants::Level += by;
+  if (GameConstants::Level < 1) GameConstants::Level = 1;
+}
+
 bool inEventRoom() { return room().storyNumber == kEventStoryNumber; }
 
 }  // namespace
@@ -206,14 +212,14 @@ void UIManager::OnWatchAdSucessfulForSkipChallengeLevel() {
 }
 
 void UIManager::ShiftLevel(int by) {
-  GameConstants::Level += by;
+  shiftLevel(by);
   GameConstants::OriginalLevel = GameConstants::Level;
   levelText->setNumber(GameConstants::Level);
 }
 
 void UIManager::ShiftChallengeLevel(int by) {
   GameConstants::WordLevelType = EWordLevelType::Challenge;
-  GameConstants::Level += by;
+  shiftLevel(by);
   GameConstants::OriginalLevel = GameConstants::Level;
   challengeLevelText->setText(fmt::format("Challenge Level {}", GameConstants::Level));
   GameConstants::WordLevelType = EWordLevelType::Normal;

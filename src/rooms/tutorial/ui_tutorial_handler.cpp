@@ -49,6 +49,8 @@ void UITutorialHandler::TutorialStepsHandler() {
   logDebug("tutorial step here {}", storedStep);
   if (story() == 1 && storedStep == kFirstFurniture && unlockedObjects() >= 1) storedStep = kAfterFurniture;
   if (GameConstants::TutorialComplete) return;
+  // A first room finished before its hand-over (the testers can) leaves its steps to a room that has none of them.
+  if (!inNewInstallsFirstRoom() && storedStep < kFirstDialogue) storedStep = kFirstDialogue;
   if (!inNewInstallsFirstRoom()) return RunStep(storedStep);
   if (unlockedObjects() == 0 && storedStep == kFirstDialogue) storedStep = kGreeting;
   RunNewInstallStep(storedStep);

@@ -181,14 +181,16 @@ void buildPlayButton(Node& parent, Hud& hud, UIManager& screen) {
   hud.tutorialArrowGameStartBgRectTransform = theme::dimmer(parent, 0.45f);
   Node& right = corner(parent, "Bottom Right", anchor::kBottomRight);
   Button& play = theme::button(right, "Play", "", kPlayPlace, Tone::Green, {400, 148});
-  Node& words = theme::row(theme::faceOf(play), "Words", {0, 9}, 0);
-  const auto word = [&](const char* name, const char* term, float width) -> Text& {
+  // The word leans right and the number left, so that they read as one title whatever their lengths.
+  Node& words = theme::row(theme::faceOf(play), "Words", {0, 9}, 18);
+  const auto word = [&](const char* name, const char* term, float width, Text::Align align) -> Text& {
     Text& text = theme::label(words, name, term, {}, {width, 96}, 66);
+    text.align = align;
     theme::outline(text, rgb(0x257d2a));
     return text;
   };
-  word("Word", "level", 190);
-  screen.levelText = word("Number", "", 120);
+  word("Word", "level", 226, Text::Align::Right);
+  screen.levelText = word("Number", "", 126, Text::Align::Left);
   play.onClick.add(hud, &Hud::OnClickPlayButton);
   play.onClick.add(screen, &UIManager::StartGame);
   hud.match3Button = screen.playButton = play.node();

@@ -11,7 +11,7 @@ namespace tessara::bake {
 namespace {
 
 // Raise it when a change to the code should bake every clip again.
-constexpr const char* kVersion = "sounds 1\n";
+constexpr const char* kVersion = "sounds 2\n";
 
 std::string bakeClip(const Path& source, const Score& score) try {
   Wave wave = synthesize(score);

@@ -21,6 +21,14 @@ class LanguageAlignment : public Component {
   std::pair<Text::Align, Text::VerticalAlign> originalAnchor;
 };
 
+// Sets the texts of its row from right to left in Arabic, and as they were built otherwise, each time it is shown.
+class LanguageReadingOrder : public Component {
+ private:
+  void onEnable() override;
+
+  bool reversed_ = false;
+};
+
 // Fills it from a term, but only in a game whose languages lack Arabic.
 class DynamicText : public Component {
  public:

@@ -1,5 +1,6 @@
 #include "core/adapters/small_widgets.h"
 #include "core/effects/ui_tweens.h"
+#include "core/language/arabic_text.h"
 #include "core/legacy/ui_story_settings_handler.h"
 #include "engine/prelude.h"
 #include "rewards/daily_login/daily_reward_handler.h"
@@ -181,14 +182,17 @@ void buildPlayButton(Node& parent, Hud& hud, UIManager& screen) {
   hud.tutorialArrowGameStartBgRectTransform = theme::dimmer(parent, 0.45f);
   Node& right = corner(parent, "Bottom Right", anchor::kBottomRight);
   Button& play = theme::button(right, "Play", "", kPlayPlace, Tone::Green, {400, 148});
-  Node& words = theme::row(theme::faceOf(play), "Words", {0, 9}, 0);
-  const auto word = [&](const char* name, const char* term, float width) -> Text& {
+  // The word leans towards the number, so that they read as one title whatever their lengths and script.
+  Node& words = theme::row(theme::faceOf(play), "Words", {0, 9}, 18);
+  words.add<LanguageReadingOrder>();
+  const auto word = [&](const char* name, const char* term, float width, Text::Align align) -> Text& {
     Text& text = theme::label(words, name, term, {}, {width, 96}, 66);
+    text.align = align;
     theme::outline(text, rgb(0x257d2a));
     return text;
   };
-  word("Word", "level", 190);
-  screen.levelText = word("Number", "", 120);
+  word("Word", "level", 226, Text::Align::Right);
+  screen.levelText = word("Number", "", 126, Text::Align::Left);
   play.onClick.add(hud, &Hud::OnClickPlayButton);
   play.onClick.add(screen, &UIManager::StartGame);
   hud.match3Button = screen.playButton = play.node();

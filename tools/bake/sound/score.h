@@ -27,7 +27,7 @@ struct Track {
 struct Score {
   std::string name;
   std::string text;   // every source line that the clip depends on
-  double level = 0;   // the loudness to reach, in dB below full scale
+  double level = 0;   // the loudness to reach, in LUFS: dB below full scale, as the ear weighs them
   double reverb = 0;  // 0 to 1
   double loop = 0;    // the length of a looping clip in seconds; 0 for one that plays once
   std::vector<Track> tracks;

@@ -64,10 +64,12 @@ void UIStoryHUDHandler::OnEnterAnimation() {
   if (GameConstants::FurnitureRewardUnclaimed != -1 && !roomRewardPending()) return ShowUnclaimedFurnitureReward();
 
   // Any trace of a level played counts. So does a finished tutorial, or a piece bought, after which the tutorial has
-  // nothing left to lead to but Play: a damaged save may have lost the flag and the level at once.
+  // nothing left to lead to but Play: a damaged save may have lost the flag and the level at once. At the Play step
+  // itself the tutorial's own set shows Play.
+  const bool bought = GameManager::instance && GameManager::instance->totalUnlockedObjects > 0;
   const bool played = GameConstants::TutorialPlayMatch3Complete || GameConstants::NormalLevel > 1 ||
                       GameConstants::TutorialStep >= UITutorialHandler::kLevelWon || GameConstants::TutorialComplete ||
-                      (GameManager::instance && GameManager::instance->totalUnlockedObjects > 0);
+                      (bought && GameConstants::TutorialStep != UITutorialHandler::kPlay);
   const bool guided = played && GameConstants::TutorialBluePrintComplete;
   ShowMainElements(guided);
   settingRectTransform->setActive(guided);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/strings.h"
 #include "engine/io/bundle_cache.h"
 #include "engine/io/localisation.h"
@@ -14,7 +17,8 @@ class BundleCacheTest : public testing::Test {
  protected:
   BundleRequest fetch(BundleOrder order = {kAddress, "1"}) {
     BundleRequest request = cache.request(std::move(order));
-    web.poll(0);
+    // As in the engine's frames: a look, then a poll of the web. A cache entry that went bad costs one more.
+    for (int frame = 0; frame < 2 && !request.done(); ++frame) web.poll(0);
     EXPECT_TRUE(request.done());
     EXPECT_EQ(request.progress(), 1);
     EXPECT_EQ(request.error().empty(), request.bundle() != nullptr);
@@ -67,6 +71,30 @@ TEST_F(BundleCacheTest, DownloadsAgainOverAnEntryThatWentBad) {
   writeFile(data / "bundles/story5/1.zip", "rot");
   EXPECT_TRUE(fetch().bundle());
   EXPECT_EQ(readFile(data / "bundles/story5/1.zip"), sound);
+}
+
+TEST_F(BundleCacheTest, ALongCheckIsSpreadOverCallsAndCachesOnlyWhenEveryPartPasses) {
+  for (const bool lastPasses : {false, true}) {
+    std::vector<int> checked;
+    const auto slowPart = [&](int part, bool passes) {
+      return [&, part, passes] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        checked.push_back(part);
+        return passes;
+      };
+    };
+    BundleRequest request =
+        cache.request({kAddress, "1", 0, ContentCheck([&](const Bundle&) {
+                         return ContentCheck::Parts{slowPart(1, true), slowPart(2, true), slowPart(3, lastPasses)};
+                       })});
+    web.poll(0);
+    int calls = 1;
+    for (; !request.done(); ++calls) EXPECT_FALSE(cache.isCached(kAddress, "1"));
+    EXPECT_EQ(calls, lastPasses ? 4 : 3) << "a part to a call, and then the file";
+    EXPECT_THAT(checked, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(request.bundle() != nullptr, lastPasses);
+    EXPECT_EQ(cache.isCached(kAddress, "1"), lastPasses);
+  }
 }
 
 TEST(Resources, ABundleCoversTheBuiltInOnesWhileItIsHeld) {

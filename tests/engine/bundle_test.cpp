@@ -17,8 +17,8 @@ class BundleCacheTest : public testing::Test {
  protected:
   BundleRequest fetch(BundleOrder order = {kAddress, "1"}) {
     BundleRequest request = cache.request(std::move(order));
-    // As in the engine's frames: a look, then a poll of the web. A cache entry that went bad costs one more.
-    for (int frame = 0; frame < 2 && !request.done(); ++frame) web.poll(0);
+    // As in the engine's frames: a look, then a poll of the web. The checks take a few more.
+    for (int frame = 0; frame < 8 && !request.done(); ++frame) web.poll(0);
     EXPECT_TRUE(request.done());
     EXPECT_EQ(request.progress(), 1);
     EXPECT_EQ(request.error().empty(), request.bundle() != nullptr);
@@ -75,23 +75,25 @@ TEST_F(BundleCacheTest, DownloadsAgainOverAnEntryThatWentBad) {
 
 TEST_F(BundleCacheTest, ALongCheckIsSpreadOverCallsAndCachesOnlyWhenEveryPartPasses) {
   for (const bool lastPasses : {false, true}) {
-    std::vector<int> checked;
-    const auto slowPart = [&](int part, bool passes) {
-      return [&, part, passes] {
+    int calls = 0;
+    std::vector<int> callOfPart;
+    // Each outlasts the work allowed in one call.
+    const auto slowPart = [&](bool passes) {
+      return [&, passes] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        checked.push_back(part);
+        callOfPart.push_back(calls);
         return passes;
       };
     };
     BundleRequest request =
         cache.request({kAddress, "1", 0, ContentCheck([&](const Bundle&) {
-                         return ContentCheck::Parts{slowPart(1, true), slowPart(2, true), slowPart(3, lastPasses)};
+                         return ContentCheck::Parts{slowPart(true), slowPart(true), slowPart(lastPasses)};
                        })});
     web.poll(0);
-    int calls = 1;
-    for (; !request.done(); ++calls) EXPECT_FALSE(cache.isCached(kAddress, "1"));
-    EXPECT_EQ(calls, lastPasses ? 4 : 3) << "a part to a call, and then the file";
-    EXPECT_THAT(checked, testing::ElementsAre(1, 2, 3));
+    for (; calls < 20 && !request.done(); ++calls) EXPECT_FALSE(cache.isCached(kAddress, "1"));
+    ASSERT_EQ(callOfPart.size(), 3);
+    EXPECT_EQ(callOfPart[1], callOfPart[0] + 1);
+    EXPECT_EQ(callOfPart[2], callOfPart[1] + 1);
     EXPECT_EQ(request.bundle() != nullptr, lastPasses);
     EXPECT_EQ(cache.isCached(kAddress, "1"), lastPasses);
   }

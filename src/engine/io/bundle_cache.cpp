@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Of each frame, on the wall clock: checking and storing go on in later frames rather than make a frame late.
-constexpr std::chrono::milliseconds kWorkPerCall{4};
+constexpr std::chrono::milliseconds kWorkPerCall{3};
 // The bytes that are summed or written in one step.
 constexpr std::size_t kPiece = 256 << 10;
 
@@ -21,17 +21,20 @@ bool BundleRequest::done() {
   return stage_ == Stage::Over;
 }
 
-// One short piece of the work. False when it must wait for the download, or is over.
+// One short piece of the work. False when the rest must wait for a later call.
 bool BundleRequest::step() {
   switch (stage_) {
     case Stage::FromCache:
-      readCache();
-      return true;
+      return readCache();
     case Stage::Downloading:
       return takeDownload();
     case Stage::Summing:
-      sum();
-      return true;
+      return sum();
+    case Stage::Indexing:
+      // A large bundle's directory is the longest single piece of the work, so it has a call of its own.
+      opening_.emplace(std::exchange(bytes_, {}));
+      stage_ = Stage::Opening;
+      return false;
     case Stage::Opening:
       open();
       return true;
@@ -47,34 +50,39 @@ bool BundleRequest::step() {
   return false;
 }
 
-void BundleRequest::readCache() {
-  if (auto bytes = readFile(cacheFile_)) {
-    cached_ = true;
-    check(std::move(*bytes));
-  } else {
+bool BundleRequest::readCache() {
+  auto bytes = readFile(cacheFile_);
+  if (!bytes) {
     startDownload();
+    return true;
   }
+  cached_ = true;
+  check(std::move(*bytes));
+  return false;
 }
 
 bool BundleRequest::takeDownload() {
   if (!download_->done()) return false;
   const WebResponse& response = download_->response();
-  if (response.ok()) {
-    check(response.body);
-  } else {
+  if (!response.ok()) {
     error_ = response.error();
     stage_ = Stage::Over;
+    return false;
   }
-  return true;
+  check(response.body);
+  return false;
 }
 
-void BundleRequest::sum() {
+bool BundleRequest::sum() {
   crc_ = crcOf(crc_, std::string_view(bytes_).substr(done_, kPiece));
   done_ = std::min(done_ + kPiece, bytes_.size());
-  if (done_ < bytes_.size()) return;
-  if (crc_ != order_.crc) return refuse();
-  opening_.emplace(std::exchange(bytes_, {}));
-  stage_ = Stage::Opening;
+  if (done_ < bytes_.size()) return true;
+  if (crc_ != order_.crc) {
+    refuse();
+    return true;
+  }
+  stage_ = Stage::Indexing;
+  return false;
 }
 
 void BundleRequest::open() {
@@ -110,12 +118,7 @@ void BundleRequest::check(std::string bytes) {
   bytes_ = std::move(bytes);
   done_ = 0;
   crc_ = 0;
-  if (order_.crc == 0) {
-    opening_.emplace(std::exchange(bytes_, {}));
-    stage_ = Stage::Opening;
-  } else {
-    stage_ = Stage::Summing;
-  }
+  stage_ = order_.crc == 0 ? Stage::Indexing : Stage::Summing;
 }
 
 // A bad cache entry is downloaded again; a bad download fails the request.

@@ -35,12 +35,12 @@ class BundleRequest {
 
  private:
   friend class BundleCache;
-  enum class Stage { FromCache, Downloading, Summing, Opening, Accepting, Storing, Over };
+  enum class Stage { FromCache, Downloading, Summing, Indexing, Opening, Accepting, Storing, Over };
 
   bool step();
-  void readCache();
+  bool readCache();
   bool takeDownload();
-  void sum();
+  bool sum();
   void open();
   void accept();
   void writePiece();

@@ -27,7 +27,8 @@ class BundleRequest {
  public:
   // Moves the work on, for a few milliseconds at most: checking and storing a large bundle takes several frames.
   bool done();
-  float progress() const { return stage_ == Stage::Over ? 1 : download_ ? download_->progress() : 0; }
+  // A cached bundle is whole from the start, while it is checked too.
+  float progress() const { return stage_ == Stage::Over || !download_ ? 1 : download_->progress(); }
   std::size_t bytesDownloaded() const { return download_ ? download_->bytesDownloaded() : 0; }
   // Once done, there is either a bundle or an error.
   const std::shared_ptr<Bundle>& bundle() const { return bundle_; }

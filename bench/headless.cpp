@@ -27,6 +27,11 @@ class FrameTimes : public Object {
       hostTime_ += watch.elapsed();
       return response;
     };
+    listen();
+  }
+
+  // Again after each launch, which makes the scenes anew.
+  void listen() {
     scenes().sceneLoaded.add(this, [this](const std::string& name, LoadMode) { loaded_ = name; });
   }
 
@@ -56,10 +61,16 @@ class FrameTimes : public Object {
 void measurePlaythrough() {
   Driver game;
   game.launch();
-  const FrameTimes times(game);
+  FrameTimes times(game);
   const Stopwatch whole;
   Bot(game).play(kLastLevel);
   const double played = static_cast<double>(game.frames()) / 60, taken = whole.elapsed() / 1000;
+  // The second launch downloads the level bundle, and the third opens it from the cache.
+  for (int launch = 2; launch <= 3; ++launch) {
+    game.relaunch();
+    times.listen();
+    game.wait(30);
+  }
 
   const auto& [fullest, inFullest] = *times.inRooms.rbegin();
   report("Logic per frame in a level, 99th percentile", percentile(times.inLevels, 99), "ms", 1);

@@ -16,7 +16,7 @@ constexpr const char* kListBundle = "AssetBundles";
 // The state of one bundle's load.
 struct AssetConfig {
   std::string name, path;
-  std::function<bool(const Bundle&)> accept;
+  ContentCheck accept;
   BundleManifest build;
   bool failed = false;
   std::shared_ptr<Bundle> bundle;  // while it is loaded
@@ -80,7 +80,7 @@ void load(const Record& config, bool useCache) {
   if (!isSafeName(config->name)) return config->finish(nullptr);
   if (auto bytes = readFile(config->address())) {
     const auto bundle = Bundle::open(std::move(*bytes));
-    return config->finish(bundle && (!config->accept || config->accept(*bundle)) ? bundle : nullptr);
+    return config->finish(bundle && (!config->accept || config->accept.passes(*bundle)) ? bundle : nullptr);
   }
   if (!KivoGameLevelManager::Instance) return config->finish(nullptr);
   KivoGameLevelManager::Instance->start(download(config, useCache));
@@ -109,7 +109,7 @@ std::optional<BundleManifest> readBundleManifest(std::string_view text) {
 
 void KivoAssetBundleManager::LoadAssetBundle(const std::string& path, const std::string& bundleName,
                                              OnBundle onComplete, Callback<> onFailure, bool restartIfFailed,
-                                             bool useCache, std::function<bool(const Bundle&)> accept) {
+                                             bool useCache, ContentCheck accept) {
   if (const Record known = recordOf(bundleName); known && useCache) {
     if (!onComplete) return;
     if (known->bundle) return onComplete(known->bundle);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include "engine/base/signal.h"
+#include "engine/io/bundle.h"
 
 namespace tessara {
 
@@ -26,8 +27,7 @@ class KivoAssetBundleManager {
 
   // Exactly one of the two handlers is called. A bundle that `accept` refuses is a failure, and is not cached.
   static void LoadAssetBundle(const std::string& path, const std::string& bundleName, OnBundle onComplete,
-                              Callback<> onFailure, bool restartIfFailed, bool useCache,
-                              std::function<bool(const Bundle&)> accept = {});
+                              Callback<> onFailure, bool restartIfFailed, bool useCache, ContentCheck accept = {});
   static void ReloadAssetBundle(const std::string& name, OnBundle onComplete, Callback<> onFailure);
   static void UnloadAssetBundle(const std::string& name);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/strings.h"
 #include "engine/io/bundle_cache.h"
 #include "engine/io/localisation.h"
@@ -14,7 +17,8 @@ class BundleCacheTest : public testing::Test {
  protected:
   BundleRequest fetch(BundleOrder order = {kAddress, "1"}) {
     BundleRequest request = cache.request(std::move(order));
-    web.poll(0);
+    // As in the engine's frames: a look, then a poll of the web. The checks take a few more.
+    for (int frame = 0; frame < 8 && !request.done(); ++frame) web.poll(0);
     EXPECT_TRUE(request.done());
     EXPECT_EQ(request.progress(), 1);
     EXPECT_EQ(request.error().empty(), request.bundle() != nullptr);
@@ -67,6 +71,32 @@ TEST_F(BundleCacheTest, DownloadsAgainOverAnEntryThatWentBad) {
   writeFile(data / "bundles/story5/1.zip", "rot");
   EXPECT_TRUE(fetch().bundle());
   EXPECT_EQ(readFile(data / "bundles/story5/1.zip"), sound);
+}
+
+TEST_F(BundleCacheTest, ALongCheckIsSpreadOverCallsAndCachesOnlyWhenEveryPartPasses) {
+  for (const bool lastPasses : {false, true}) {
+    int calls = 0;
+    std::vector<int> callOfPart;
+    // Each outlasts the work allowed in one call.
+    const auto slowPart = [&](bool passes) {
+      return [&, passes] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        callOfPart.push_back(calls);
+        return passes;
+      };
+    };
+    BundleRequest request =
+        cache.request({kAddress, "1", 0, ContentCheck([&](const Bundle&) {
+                         return ContentCheck::Parts{slowPart(true), slowPart(true), slowPart(lastPasses)};
+                       })});
+    web.poll(0);
+    for (; calls < 20 && !request.done(); ++calls) EXPECT_FALSE(cache.isCached(kAddress, "1"));
+    ASSERT_EQ(callOfPart.size(), 3);
+    EXPECT_EQ(callOfPart[1], callOfPart[0] + 1);
+    EXPECT_EQ(callOfPart[2], callOfPart[1] + 1);
+    EXPECT_EQ(request.bundle() != nullptr, lastPasses);
+    EXPECT_EQ(cache.isCached(kAddress, "1"), lastPasses);
+  }
 }
 
 TEST(Resources, ABundleCoversTheBuiltInOnesWhileItIsHeld) {

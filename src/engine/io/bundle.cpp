@@ -3,6 +3,8 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "engine/io/files.h"
 
 namespace tessara {
@@ -15,19 +17,17 @@ constexpr std::int64_t kMaxEntries = 10'000;
 }  // namespace
 
 std::shared_ptr<Bundle> Bundle::open(std::string bytes) {
-  std::shared_ptr<Bundle> bundle(new Bundle);
-  bundle->bytes_ = std::move(bytes);
-  zip_source_t* source = zip_source_buffer_create(bundle->bytes_.data(), bundle->bytes_.size(), 0, nullptr);
-  if (!source) return nullptr;
-  bundle->archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
-  if (!bundle->archive_) zip_source_free(source);
-  return bundle->archive_ && bundle->index() ? bundle : nullptr;
+  BundleOpening opening(std::move(bytes));
+  while (opening.step()) {
+  }
+  return opening.result();
 }
 
 Bundle::~Bundle() {
   if (archive_) zip_discard(archive_);
 }
 
+// Names and sizes only: the entries are read by the opening's steps.
 bool Bundle::index() {
   const std::int64_t count = zip_get_num_entries(archive_, 0);
   if (count <= 0 || count > kMaxEntries) return false;
@@ -39,7 +39,7 @@ bool Bundle::index() {
     const bool folder = name.ends_with('/');
     if (!isSafeRelativePath(folder ? name.substr(0, name.size() - 1) : name)) return false;
     if (facts.size > kMaxEntrySize || (total += facts.size) > kMaxTotalSize) return false;
-    if (!folder && (!entries_.emplace(name, Entry{facts.index, facts.size}).second || !read(name))) return false;
+    if (!folder && !entries_.emplace(name, Entry{facts.index, facts.size}).second) return false;
   }
   return true;
 }
@@ -63,8 +63,30 @@ std::vector<std::string> Bundle::names() const {
   return found;
 }
 
-std::uint32_t crcOf(const std::string& bytes) {
-  return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+BundleOpening::BundleOpening(std::string bytes) : bundle_(new Bundle) {
+  bundle_->bytes_ = std::move(bytes);
+  zip_source_t* source = zip_source_buffer_create(bundle_->bytes_.data(), bundle_->bytes_.size(), 0, nullptr);
+  if (source) bundle_->archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+  if (source && !bundle_->archive_) zip_source_free(source);
+  if (!bundle_->archive_ || !bundle_->index()) bundle_.reset();
+  if (bundle_) unread_ = bundle_->names();
+}
+
+bool BundleOpening::step() {
+  if (!bundle_ || next_ == unread_.size()) return false;
+  if (!bundle_->read(unread_[next_++])) bundle_.reset();
+  return bundle_ && next_ != unread_.size();
+}
+
+bool ContentCheck::passes(const Bundle& bundle) const {
+  const Parts parts = partsOf(bundle);
+  return std::ranges::all_of(parts, [](const auto& part) { return part(); });
+}
+
+std::uint32_t crcOf(const std::string& bytes) { return crcOf(0, bytes); }
+
+std::uint32_t crcOf(std::uint32_t crc, std::string_view bytes) {
+  return static_cast<std::uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace tessara

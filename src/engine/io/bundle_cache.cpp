@@ -1,41 +1,167 @@
 #include "engine/io/bundle_cache.h"
 
-#include "engine/io/files.h"
+#include <algorithm>
+#include <chrono>
 
 namespace tessara {
 namespace fs = std::filesystem;
+namespace {
 
-bool BundleRequest::take(std::string bytes) {
-  if (order_.crc == 0 || crcOf(bytes) == order_.crc) bundle_ = Bundle::open(std::move(bytes));
-  // A cached bundle passed the caller's check when it was downloaded, and that check can be slow.
-  if (bundle_ && download_ && order_.accept && !order_.accept(*bundle_)) bundle_.reset();
-  return bundle_ != nullptr;
-}
+// Of each frame, on the wall clock: checking and storing go on in later frames rather than make a frame late.
+constexpr std::chrono::milliseconds kWorkPerCall{3};
+// The bytes that are summed or written in one step.
+constexpr std::size_t kPiece = 256 << 10;
+
+}  // namespace
 
 bool BundleRequest::done() {
-  if (bundle_ || !error_.empty()) return true;
+  const auto end = std::chrono::steady_clock::now() + kWorkPerCall;
+  while (step() && std::chrono::steady_clock::now() < end) {
+  }
+  return stage_ == Stage::Over;
+}
+
+// One short piece of the work. False when the rest must wait for a later call.
+bool BundleRequest::step() {
+  switch (stage_) {
+    case Stage::FromCache:
+      return readCache();
+    case Stage::Downloading:
+      return takeDownload();
+    case Stage::Summing:
+      return sum();
+    case Stage::Indexing:
+      // A large bundle's directory is the longest single piece of the work, so it has a call of its own.
+      opening_.emplace(std::exchange(bytes_, {}));
+      stage_ = Stage::Opening;
+      return false;
+    case Stage::Opening:
+      open();
+      return true;
+    case Stage::Accepting:
+      accept();
+      return true;
+    case Stage::Storing:
+      writePiece();
+      return true;
+    case Stage::Over:
+      return false;
+  }
+  return false;
+}
+
+bool BundleRequest::readCache() {
+  auto bytes = readFile(cacheFile_);
+  if (!bytes) {
+    startDownload();
+    return true;
+  }
+  cached_ = true;
+  check(std::move(*bytes));
+  return false;
+}
+
+bool BundleRequest::takeDownload() {
   if (!download_->done()) return false;
   const WebResponse& response = download_->response();
   if (!response.ok()) {
     error_ = response.error();
-  } else if (!take(response.body)) {
-    error_ = "The download is not a sound bundle";
-  } else if (!cacheFile_.empty() && !writeFile(cacheFile_, response.body)) {
-    error_ = "The bundle could not be stored";
-    bundle_.reset();
+    stage_ = Stage::Over;
+    return false;
   }
-  return true;
+  check(response.body);
+  return false;
+}
+
+bool BundleRequest::sum() {
+  crc_ = crcOf(crc_, std::string_view(bytes_).substr(done_, kPiece));
+  done_ = std::min(done_ + kPiece, bytes_.size());
+  if (done_ < bytes_.size()) return true;
+  if (crc_ != order_.crc) {
+    refuse();
+    return true;
+  }
+  stage_ = Stage::Indexing;
+  return false;
+}
+
+void BundleRequest::open() {
+  if (opening_->step()) return;
+  bundle_ = opening_->result();
+  opening_.reset();
+  if (!bundle_) return refuse();
+  // A cached bundle passed the caller's check when it was downloaded, and that check can be slow.
+  parts_ = !cached_ && order_.accept ? order_.accept.partsOf(*bundle_) : ContentCheck::Parts{};
+  done_ = 0;
+  stage_ = Stage::Accepting;
+}
+
+void BundleRequest::accept() {
+  if (done_ == parts_.size()) return store();
+  if (!parts_[done_++]()) refuse();
+}
+
+void BundleRequest::writePiece() {
+  const std::string& body = download_->response().body;
+  if (!writer_->write(std::string_view(body).substr(done_, kPiece))) return store();
+  done_ = std::min(done_ + kPiece, body.size());
+  if (done_ == body.size()) store();
+}
+
+void BundleRequest::startDownload() {
+  cached_ = false;
+  download_ = web_->get(order_.address);
+  stage_ = Stage::Downloading;
+}
+
+void BundleRequest::check(std::string bytes) {
+  bytes_ = std::move(bytes);
+  done_ = 0;
+  crc_ = 0;
+  stage_ = order_.crc == 0 ? Stage::Indexing : Stage::Summing;
+}
+
+// A bad cache entry is downloaded again; a bad download fails the request.
+void BundleRequest::refuse() {
+  bundle_.reset();
+  parts_.clear();
+  if (cached_) {
+    removePath(cacheFile_);
+    return startDownload();
+  }
+  error_ = "The download is not a sound bundle";
+  stage_ = Stage::Over;
+}
+
+// Begins the cache file, and, called again once it has every piece or a write has failed, ends it.
+// Until it is renamed into place, the bundle is not cached.
+void BundleRequest::store() {
+  if (cached_ || cacheFile_.empty()) {
+    stage_ = Stage::Over;
+  } else if (!writer_) {
+    writer_ = std::make_unique<FileWriter>(cacheFile_);
+    done_ = 0;
+    stage_ = Stage::Storing;
+  } else {
+    if (done_ < download_->response().body.size() || !writer_->finish()) {
+      error_ = "The bundle could not be stored";
+      bundle_.reset();
+    }
+    writer_.reset();
+    stage_ = Stage::Over;
+  }
 }
 
 BundleRequest BundleCache::request(BundleOrder order) {
   BundleRequest request;
   request.cacheFile_ = fileOf(order.address, order.version);
   request.order_ = std::move(order);
-  if (auto bytes = readFile(request.cacheFile_)) {
-    if (request.take(std::move(*bytes))) return request;
-    removePath(request.cacheFile_);
-  }
-  request.download_ = web_.get(request.order_.address);
+  request.web_ = &web_;
+  // The download starts at once, as before; a cache file is read and checked by done().
+  if (fileExists(request.cacheFile_))
+    request.stage_ = BundleRequest::Stage::FromCache;
+  else
+    request.startDownload();
   return request;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/io/bundle.h"
+#include "engine/io/files.h"
 #include "engine/io/web.h"
 
 namespace tessara {
@@ -18,14 +19,16 @@ struct BundleOrder {
   std::string version;    // a number or a content hash; empty: not cached
   std::uint32_t crc = 0;  // 0: unchecked
   // The caller's own check of the contents. A bundle that fails it is a failed request, and is not cached.
-  std::function<bool(const Bundle&)> accept;
+  ContentCheck accept;
 };
 
 // Follows one cache-or-download. Dropping it cancels the download.
 class BundleRequest {
  public:
+  // Moves the work on, for a few milliseconds at most: checking and storing a large bundle takes several frames.
   bool done();
-  float progress() { return done() ? 1 : download_->progress(); }
+  // A cached bundle is whole from the start, while it is checked too.
+  float progress() const { return stage_ == Stage::Over || !download_ ? 1 : download_->progress(); }
   std::size_t bytesDownloaded() const { return download_ ? download_->bytesDownloaded() : 0; }
   // Once done, there is either a bundle or an error.
   const std::shared_ptr<Bundle>& bundle() const { return bundle_; }
@@ -33,11 +36,32 @@ class BundleRequest {
 
  private:
   friend class BundleCache;
-  bool take(std::string bytes);
+  enum class Stage { FromCache, Downloading, Summing, Indexing, Opening, Accepting, Storing, Over };
+
+  bool step();
+  bool readCache();
+  bool takeDownload();
+  bool sum();
+  void open();
+  void accept();
+  void writePiece();
+  void startDownload();
+  void check(std::string bytes);
+  void refuse();
+  void store();
 
   BundleOrder order_;
   std::filesystem::path cacheFile_;
+  Web* web_ = nullptr;
+  Stage stage_ = Stage::Over;
+  bool cached_ = false;  // what is being checked came from the cache
   std::optional<WebRequest> download_;
+  std::string bytes_;     // until they are opened
+  std::size_t done_ = 0;  // of the bytes summed or stored, or of the parts checked
+  std::uint32_t crc_ = 0;
+  std::optional<BundleOpening> opening_;
+  ContentCheck::Parts parts_;
+  std::unique_ptr<FileWriter> writer_;
   std::shared_ptr<Bundle> bundle_;
   std::string error_;
 };

@@ -18,16 +18,34 @@ std::optional<std::string> readFile(const fs::path& file) {
 }
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
+  FileWriter writer(file);
+  return writer.write(bytes) && writer.finish();
+}
+
+FileWriter::FileWriter(fs::path file) : file_(std::move(file)), draft_(file_.string() + ".new") {
   std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  const fs::path draft = file.string() + ".new";
-  std::ofstream stream(draft, std::ios::binary);
-  stream.write(bytes.data(), std::ssize(bytes));
-  stream.close();
-  if (stream) fs::rename(draft, file, error);
-  if (stream && !error) return true;
-  fs::remove(draft, error);
-  return false;
+  fs::create_directories(file_.parent_path(), error);
+  stream_.open(draft_, std::ios::binary);
+}
+
+FileWriter::~FileWriter() {
+  if (finished_) return;
+  stream_.close();
+  std::error_code error;
+  fs::remove(draft_, error);
+}
+
+bool FileWriter::write(std::string_view piece) {
+  stream_.write(piece.data(), std::ssize(piece));
+  return static_cast<bool>(stream_);
+}
+
+bool FileWriter::finish() {
+  std::error_code error;
+  stream_.close();
+  if (stream_) fs::rename(draft_, file_, error);
+  finished_ = stream_ && !error;
+  return finished_;
 }
 
 bool fileExists(const fs::path& file) {

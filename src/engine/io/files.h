@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,24 @@ namespace tessara {
 std::optional<std::string> readFile(const std::filesystem::path& file);
 // Writes beside the file and renames, so that it holds either the old bytes or the new. Makes the folders it needs.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
+// What writeFile does, a piece at a time, so that a large file can be written over several frames.
+class FileWriter {
+ public:
+  explicit FileWriter(std::filesystem::path file);
+  FileWriter(const FileWriter&) = delete;
+  // One that was not finished leaves no trace.
+  ~FileWriter();
+
+  bool write(std::string_view piece);
+  // Renames the whole file into place. False if any piece failed.
+  bool finish();
+
+ private:
+  std::filesystem::path file_, draft_;
+  std::ofstream stream_;
+  bool finished_ = false;
+};
+
 bool fileExists(const std::filesystem::path& file);
 // A file or a whole folder. True also when it was not there.
 bool removePath(const std::filesystem::path& path);

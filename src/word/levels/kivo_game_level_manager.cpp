@@ -147,7 +147,7 @@ Routine KivoGameLevelManager::LoadLevelBundle() {
 void KivoGameLevelManager::requestBundle(bool useCache, Callback<> onFailure) {
   KivoAssetBundleManager::LoadAssetBundle(finalURL, bundleName,
                                           {this, [this](std::shared_ptr<Bundle> bundle) { OnComplete(bundle); }},
-                                          std::move(onFailure), false, useCache, isPlayableLevelBundle);
+                                          std::move(onFailure), false, useCache, ContentCheck(playableLevelParts));
 }
 
 void KivoGameLevelManager::OnComplete(std::shared_ptr<Bundle> bundle) {

@@ -46,15 +46,20 @@ LevelSet LevelSet::ofBundle(const std::shared_ptr<const Bundle>& bundle) {
   return list ? setOf(*list, kBundleLevels, bundle) : LevelSet{};
 }
 
-bool isPlayableLevelBundle(const Bundle& bundle) {
-  const auto playable = [&](const LevelList::Entry& entry) {
-    const std::string fault = faultInLevel(bundle, inFolder(kBundleLevels, entry.name));
-    if (!fault.empty()) logWarning("The level bundle is refused: {}: {}", entry.name, fault);
-    return fault.empty();
-  };
+bool isPlayableLevelBundle(const Bundle& bundle) { return ContentCheck(playableLevelParts).passes(bundle); }
+
+ContentCheck::Parts playableLevelParts(const Bundle& bundle) {
   const auto list = listOf(bundle);
-  return list && std::ranges::all_of(list->allLevel, playable) &&
-         std::ranges::all_of(list->bundleChallengeLevels, playable);
+  if (!list) return {[] { return false; }};
+  ContentCheck::Parts parts;
+  for (const auto* levels : {&list->allLevel, &list->bundleChallengeLevels})
+    for (const LevelList::Entry& entry : *levels)
+      parts.emplace_back([&bundle, name = entry.name] {
+        const std::string fault = faultInLevel(bundle, inFolder(kBundleLevels, name));
+        if (!fault.empty()) logWarning("The level bundle is refused: {}: {}", name, fault);
+        return fault.empty();
+      });
+  return parts;
 }
 
 }  // namespace tessara

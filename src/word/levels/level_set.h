@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/io/bundle.h"
 #include "word/format/level_list.h"
 #include "word/levels/level_data.h"
 
@@ -20,5 +21,7 @@ struct LevelSet {
 
 // The check of a downloaded level bundle: it has a list, and each level can be finished and has its boards.
 bool isPlayableLevelBundle(const Bundle& bundle);
+// The same, a level to a part, for a download to spread over frames.
+ContentCheck::Parts playableLevelParts(const Bundle& bundle);
 
 }  // namespace tessara

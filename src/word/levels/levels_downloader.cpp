@@ -26,7 +26,7 @@ Routine LevelsDownloader::Download(int bundleVersion, bool updateVersion) {
   downloadDone = false;
   UnloadBundle();
   BundleRequest request = bundleCache().request(
-      {.address = levelsUrl, .version = std::to_string(bundleVersion), .accept = isPlayableLevelBundle});
+      {.address = levelsUrl, .version = std::to_string(bundleVersion), .accept = ContentCheck(playableLevelParts)});
   co_await until([&request] { return request.done(); });
   downloadDone = true;
   bundle_ = request.bundle();

@@ -27,7 +27,7 @@ SDL_RWops* streamOf(const std::string& bytes) {
 struct Audio::Device {
   ~Device() {
     Mix_HaltChannel(-1);
-    // Freeing a piece that is still fading out waits for the fade, which a paused mixer never ends.
+    // Freeing a piece that is still fading out would wait for its fade to end.
     Mix_HaltMusic();
     music.reset();
     clips.clear();

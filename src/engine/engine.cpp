@@ -92,6 +92,7 @@ void Engine::frame(float delta) {
   if (!s.paused) {
     s.time.now += delta;
     s.web.poll(delta);
+    s.audio.step(delta);
     eachFrame();
   }
   runGame();

@@ -27,6 +27,8 @@ SDL_RWops* streamOf(const std::string& bytes) {
 struct Audio::Device {
   ~Device() {
     Mix_HaltChannel(-1);
+    // Freeing a piece that is still fading out would wait for its fade to end.
+    Mix_HaltMusic();
     music.reset();
     clips.clear();
     Mix_CloseAudio();
@@ -65,11 +67,29 @@ void Audio::play(const std::string& clip, float volume) {
 }
 
 void Audio::playMusic(const std::string& clip) {
-  const std::string file = fileOf(resources_, clip);
+  fileOf(resources_, clip);
   music_ = clip;
+  switch (switch_.request(clip)) {
+    case MusicSwitch::Order::Start:
+      return startMusic();
+    case MusicSwitch::Order::FadeOut:
+      if (device_) Mix_FadeOutMusic(MusicSwitch::kFadeOutMilliseconds);
+      return;
+    case MusicSwitch::Order::None:
+      return;
+  }
+}
+
+void Audio::step(float delta) {
+  if (switch_.step(delta)) startMusic();
+}
+
+void Audio::startMusic() {
   if (!device_) return;
+  // What is left of the old piece's fade is silent; halting it first keeps the mixer from waiting on it.
+  Mix_HaltMusic();
   device_->music.reset();
-  device_->musicBytes = resources_.require(file);
+  device_->musicBytes = resources_.require(fileOf(resources_, switch_.playing()));
   device_->music.reset(Mix_LoadMUS_RW(streamOf(device_->musicBytes), 1), Mix_FreeMusic);
   if (device_->music) Mix_FadeInMusic(device_->music.get(), -1, 400);
   updateMusic();

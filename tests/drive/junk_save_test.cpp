@@ -26,10 +26,16 @@ Store::Value junkLike(const Store::Value& value, Random& random) {
 // A real save, damaged in some way, must still launch and let the player play.
 class JunkSaveTest : public GameTest {
  protected:
-  // Far enough for a second room, the quests and the events.
+  // Far enough for a few rooms, the quests, the piggy bank and the events, with days between the sittings so that
+  // the daily keys are there too.
   Save playedSave() {
     game.launch();
-    Bot(game).play(18);
+    Bot bot(game);
+    bot.play(30);
+    game.background(26 * 3600.0);
+    bot.play(50);
+    game.background(30 * 3600.0);
+    game.wait(5);
     const Save save = store().all();
     game.kill();
     return save;

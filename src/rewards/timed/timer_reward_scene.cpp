@@ -76,8 +76,9 @@ void buildRow(Node& row) {
   theme::icon(reward, "", {0, 26}, 100).node().name = "RewardIcon";
   theme::label(reward, "RewardAmount", "", {0, -46}, {200, 52}, 40, Style::Heading);
   theme::icon(row, "icons/trophy", left, 130).node().hide().name = "Challenge";
-  rowText(row, "Header", 40, 62, 46, Style::Heading);
-  rowText(row, "Description", -26, 80, 32, Style::Body);
+  // Room for a description that wraps onto two lines, as German ones do.
+  rowText(row, "Header", 46, 62, 46, Style::Heading);
+  rowText(row, "Description", -30, 88, 31, Style::Body);
 
   Node& timer = theme::picture(row, "TimerContainer", "ui/pill", right + Vec2{10, 0}, {260, 70}).node();
   theme::icon(timer, "icons/clock", {-122, 0}, 84);

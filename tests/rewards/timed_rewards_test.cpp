@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/state/game_constants.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
@@ -91,6 +93,32 @@ TEST_F(TimedRewardsTest, TheScreenPaysADueRewardOnceAndLeavesItsTwinWaiting) {
   game.relaunch();
   ASSERT_EQ(handler().savedData.size(), 1);
   EXPECT_GT(handler().savedData[0].RemainingDateTime(), 5000);
+}
+
+// The panel holds its rows with no empty well beneath them, and past three rows it stops growing and scrolls.
+TEST_F(TimedRewardsTest, TheScreenFitsItsRowsAndScrollsPastThree) {
+  GameConstants::Level = 8;
+  game.open("Game");
+  game.waitForButton("Your Rewards");
+  const auto heights = [this] {
+    game.press("Your Rewards");
+    game.wait(1);
+    const Node& screen = *Ref<Node>(scenes().findNode("Your Rewards Panel"));
+    const float well = screen.named("List").screenRect().height();
+    const float rows = screen.named("Content").screenRect().height();
+    const float panel = screen.named("Panel").screenRect().height();
+    game.press("Close");
+    game.wait(1);
+    return std::array{well, rows, panel};
+  };
+  handler().AddTimerBaseReward(kRoom, "s1c");
+  const auto [well, rows, panel] = heights();
+  EXPECT_NEAR(well, rows, well * 0.05f);
+  for (const char* id : {"s2c", "s3c", "s4c"}) handler().AddTimerBaseReward(kRoom, id);
+  const auto [fullWell, moreRows, fullPanel] = heights();
+  EXPECT_GT(moreRows, fullWell * 1.2f);
+  EXPECT_GT(fullPanel, panel * 1.2f);
+  expectCleanScreen();
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ EventsDialog& buildEventsDialog(Node& parent) {
   dialog.eventImage = icon(faceOf(entry), "", {0, 8}, 112);
   dialog.eventShine = twinkles(entry.node(), {}, {130, 130}).node().hide();
   dialog.notification = badge(entry.node(), {52, 52}, "", {40, 40}).root;
-  dialog.statusText = label(entry.node(), "Status", "", {0, -156}, {170, 72}, 28, Style::Display);
+  // Low enough to clear an event name that wraps onto two lines.
+  dialog.statusText = label(entry.node(), "Status", "", {0, -170}, {170, 72}, 28, Style::Display);
   dialog.statusText->verticalAlign = Text::VerticalAlign::Top;
   dialog.eventNameText = label(parent, "Name", "", {0, -80}, {170, 64}, 24, Style::Display);
   return dialog;

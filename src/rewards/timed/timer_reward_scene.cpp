@@ -14,6 +14,33 @@ namespace {
 using theme::Style;
 
 constexpr Vec2 kRowSize{1240, 182};
+constexpr float kPanelChrome = 186;   // the ribbon above the list, the margin below it and the well's rim
+constexpr float kTallestPanel = 800;  // three rows; more scroll
+constexpr float kShortestPanel = 420;
+
+// Shrinks the panel to the rows it lists, so that one or two rows sit in no great empty well.
+class PanelFitter : public Component {
+ public:
+  PanelFitter(Node& panel, Layout& rows) : panel(panel), rows(rows) {}
+
+ private:
+  void onLateFrame() override {
+    rows->rebuild();
+    panel->size.y = std::clamp(rows->node().rectSize().y + kPanelChrome, kShortestPanel, kTallestPanel);
+  }
+
+  Ref<Node> panel;
+  Ref<Layout> rows;
+};
+
+// Pins the ribbon and the close button to the panel's top, and stretches the list's well between its edges.
+void pinToEdges(const theme::Dialog& dialog, Node& well, Node& list) {
+  dialog.title.node().parent()->anchor(anchor::kTop).at({0, -18});
+  dialog.close->node().anchor(anchor::kTopRight).at({-44, -40});
+  well.stretch().at({0, -24});
+  well.size = {-110, -170};
+  list.stretch(8);
+}
 
 void buildYourRewardButton(Node& root) {
   Node& parts = root.addChild("VerticalContainer");
@@ -49,8 +76,9 @@ void buildRow(Node& row) {
   theme::icon(reward, "", {0, 26}, 100).node().name = "RewardIcon";
   theme::label(reward, "RewardAmount", "", {0, -46}, {200, 52}, 40, Style::Heading);
   theme::icon(row, "icons/trophy", left, 130).node().hide().name = "Challenge";
-  rowText(row, "Header", 40, 62, 46, Style::Heading);
-  rowText(row, "Description", -26, 80, 32, Style::Body);
+  // Room for a description that wraps onto two lines, as German ones do.
+  rowText(row, "Header", 46, 62, 46, Style::Heading);
+  rowText(row, "Description", -30, 88, 31, Style::Body);
 
   Node& timer = theme::picture(row, "TimerContainer", "ui/pill", right + Vec2{10, 0}, {260, 70}).node();
   theme::icon(timer, "icons/clock", {-122, 0}, 84);
@@ -92,12 +120,15 @@ void buildTimerRewardScene(Node& root) {
   auto& screen = root.add<UITimerBaseReward>();
   screen.itemTemplate = buildRow;
   screen.emptyItemTemplate = buildEmptyRow;
-  const theme::Dialog dialog = theme::dialog(root, "Your Rewards Panel", "yourRewards/title", {1400, 800});
+  const theme::Dialog dialog = theme::dialog(root, "Your Rewards Panel", "yourRewards/title", {1400, kTallestPanel});
   dialog.panel.position.y = -70;
   dialog.close->onClick.add(screen, &UITimerBaseReward::OnCloseButton);
   dialog.close->node().add<AndroidBackButtonNoCondition>();
   Node& well = theme::inset(dialog.panel, "List", {0, -24}, {1290, 630});
-  screen.container = theme::scrollList(well, "Rewards", {}, {1270, 614}).content;
+  ScrollView& list = theme::scrollList(well, "Rewards", {}, {1270, 614});
+  screen.container = list.content;
+  pinToEdges(dialog, well, list.node());
+  root.add<PanelFitter>(dialog.panel, list.content->require<Layout>());
   screen.coinParticle = buildBalance(root, screen, screen.coinAmountText, "Coins", "icons/coin", -500);
   screen.gemsParticle = buildBalance(root, screen, screen.gemsAmountText, "Gems", "icons/gem", -190);
 }

@@ -121,6 +121,25 @@ TEST_F(DeveloperTest, TheScoreCounterStaysAmongTheLevels) {
   EXPECT_GE(parseInt(calculator.grandTotalText->text()), levels * 550);
 }
 
+TEST_F(DeveloperTest, TheQuestButtonsDrawTheDayAnewAndStartTheWeekAgain) {
+  game.set("Level", 30);
+  game.set("OriginalLevel", 30);
+  openPanel();
+  game.waitUntil([&] { return game.getInt("QuestRefreshCount") == 1; }, "the day's quests");
+  for (const auto& [key, value] : {std::pair{"WeeklyQuestStars", 250}, {"WeeklyQuestsClaimed200", 1}, {"EARN_GEMS", 3}})
+    game.set(key, value);
+  game.press("New Quests");
+  EXPECT_EQ(game.getInt("QuestRefreshCount"), 2);
+  EXPECT_EQ(game.getInt("EARN_GEMS", -1), 0);
+  EXPECT_EQ(game.getInt("WeeklyQuestStars"), 250);
+
+  game.press("Reset Week");
+  EXPECT_EQ(game.getInt("WeeklyQuestStars", -1), 0);
+  EXPECT_EQ(game.getInt("WeeklyQuestsClaimed200", -1), 0);
+  EXPECT_EQ(game.getInt("feedbackQuestAvailable"), 1);
+  EXPECT_EQ(game.getInt("QuestRefreshCount"), 2);
+}
+
 // The testers' cloud buttons: the test account backs up this phone, then brings the copy back over it.
 TEST_F(DeveloperTest, TheTestAccountsCopyComesBackOverThePhone) {
   for (const char* key : {"GameLaunchCounterQZV4", "RealLaunchCounter", "NewGameLaunchCounter"}) game.set(key, 5);

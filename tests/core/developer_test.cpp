@@ -1,6 +1,7 @@
 #include "core/developer/score_calculator.h"
 #include "core/developer/update_manager.h"
 #include "core/hub/dont_destroy.h"
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
@@ -118,6 +119,56 @@ TEST_F(DeveloperTest, TheScoreCounterStaysAmongTheLevels) {
   const int levels = calculator.scoreContainer->childCount();
   EXPECT_EQ(parseInt(calculator.levelNumber->text()), levels);
   EXPECT_GE(parseInt(calculator.grandTotalText->text()), levels * 550);
+}
+
+TEST_F(DeveloperTest, TheQuestButtonsDrawTheDayAnewAndStartTheWeekAgain) {
+  game.set("Level", 30);
+  game.set("OriginalLevel", 30);
+  openPanel();
+  game.waitUntil([&] { return game.getInt("QuestRefreshCount") == 1; }, "the day's quests");
+  for (const auto& [key, value] : {std::pair{"WeeklyQuestStars", 250}, {"WeeklyQuestsClaimed200", 1}, {"EARN_GEMS", 3}})
+    game.set(key, value);
+  game.press("New Quests");
+  EXPECT_EQ(game.getInt("QuestRefreshCount"), 2);
+  EXPECT_EQ(game.getInt("EARN_GEMS", -1), 0);
+  EXPECT_EQ(game.getInt("WeeklyQuestStars"), 250);
+
+  game.press("Reset Week");
+  EXPECT_EQ(game.getInt("WeeklyQuestStars", -1), 0);
+  EXPECT_EQ(game.getInt("WeeklyQuestsClaimed200", -1), 0);
+  EXPECT_EQ(game.getInt("feedbackQuestAvailable"), 1);
+  EXPECT_EQ(game.getInt("QuestRefreshCount"), 2);
+}
+
+// The testers' cloud buttons: the test account backs up this phone, then brings the copy back over it.
+TEST_F(DeveloperTest, TheTestAccountsCopyComesBackOverThePhone) {
+  for (const char* key : {"GameLaunchCounterQZV4", "RealLaunchCounter", "NewGameLaunchCounter"}) game.set(key, 5);
+  game.set("NoAdsPurchased", 1);
+  launchToMenu(game);
+  game.set("Coins", 4321);
+  game.press("Settings");
+  game.press("Test Upload");
+  const auto object = game.app.outside.servicesFolder / "cloud/saves/tsglandroidstorage/developertsglvqs.json";
+  game.waitUntil([&] { return fileExists(object); }, "the test account's copy");
+  game.wait(2);
+  EXPECT_EQ(intOf(parseJson(readFile(object).value_or("")), "coins", -1), 4321);
+  EXPECT_EQ(game.getInt("CheckServerPanelData"), 1);
+
+  game.set("Coins", 7);
+  game.press("Test Download");
+  game.waitUntil([&] { return game.getInt("Coins") == 4321; }, "the copy to be applied");
+  // The fetch still asks, though the copy is in place already.
+  for (const char* name : {"Keep Device", "Yes"}) game.press(name);
+  game.wait(3);
+
+  // The own-account buttons go on with the account that was used last.
+  game.set("Coins", 99);
+  game.press("Own Upload");
+  game.waitUntil([&] { return intOf(parseJson(readFile(object).value_or("")), "coins") == 99; }, "the next copy");
+  game.wait(2);
+  game.press("Own Delete");
+  game.waitUntil([&] { return game.getInt("CheckServerPanelData", 1) == 0; }, "the phone to be let go");
+  EXPECT_EQ(game.getInt("Coins"), 99);
 }
 
 TEST(UpdateNotice, APlayerWhoLeftForTheStoreIsThankedOnceUpdated) {

@@ -80,6 +80,28 @@ TEST_F(ShopTest, InterstitialsKeepTheirDistanceAndStopAfterAPurchase) {
   EXPECT_FALSE(shownAfter(185));
 }
 
+// A launch starts the launch count and the pacing anew; a soft restart, inside the same run, keeps both.
+TEST_F(ShopTest, InterstitialPacingLastsAsLongAsTheRun) {
+  const auto levelInterstitialShown = [&] {
+    game.wait(5);
+    MobileAdHandler::instance->ShowInterstitialOperation();
+    const bool shown = advertShows();
+    if (shown) sitThroughAdvert();
+    return shown;
+  };
+  enterRoom();
+  const int launches = game.getInt("GameLaunchCounterQZV4");
+  ASSERT_TRUE(levelInterstitialShown());
+  game.open("CloudEmptyScene");
+  game.waitForButton("Play");
+  EXPECT_EQ(game.getInt("GameLaunchCounterQZV4"), launches);
+  EXPECT_FALSE(levelInterstitialShown());
+  game.kill();
+  enterRoom();
+  EXPECT_EQ(game.getInt("GameLaunchCounterQZV4"), launches + 1);
+  EXPECT_TRUE(levelInterstitialShown());
+}
+
 TEST_F(ShopTest, ComingBackFromAPaymentOrAVideoBringsNoAdvert) {
   enterRoom();
   game.set("AdMobOpenAdActive", 1);

@@ -1,4 +1,5 @@
 #include "analytics/config/firebase_remote_config_handler.h"
+#include "engine/base/json.h"
 #include "engine/media/audio.h"
 #include "shop/shop_test.h"
 
@@ -78,6 +79,50 @@ TEST_F(ShopTest, InterstitialsKeepTheirDistanceAndStopAfterAPurchase) {
   EXPECT_TRUE(shownAfter(185));
   game.set("NoAdsPurchased", 1);
   EXPECT_FALSE(shownAfter(185));
+}
+
+// A launch starts the launch count and the pacing anew; a soft restart, inside the same run, keeps both.
+TEST_F(ShopTest, InterstitialPacingLastsAsLongAsTheRun) {
+  const auto levelInterstitialShown = [&] {
+    game.wait(5);
+    MobileAdHandler::instance->ShowInterstitialOperation();
+    const bool shown = advertShows();
+    if (shown) sitThroughAdvert();
+    return shown;
+  };
+  enterRoom();
+  const int launches = game.getInt("GameLaunchCounterQZV4");
+  ASSERT_TRUE(levelInterstitialShown());
+  game.open("CloudEmptyScene");
+  game.waitForButton("Play");
+  EXPECT_EQ(game.getInt("GameLaunchCounterQZV4"), launches);
+  EXPECT_FALSE(levelInterstitialShown());
+  game.kill();
+  enterRoom();
+  EXPECT_EQ(game.getInt("GameLaunchCounterQZV4"), launches + 1);
+  EXPECT_TRUE(levelInterstitialShown());
+}
+
+TEST_F(ShopTest, AnAbsenceDuringAnAdvertBringsNoSecondOne) {
+  // Counts app-open adverts begun, shown or not.
+  const auto openingAdverts = [&] {
+    return std::ranges::count_if(game.events(), [](const Json& event) {
+      return event["name"] == "ad_view_start" && textOf(event["parameters"], "placementType") == "open.ads";
+    });
+  };
+  enterRoom();
+  game.set("AdMobOpenAdActive", 1);
+  MobileAdHandler::instance->RequestGameOpenInterstitial();
+  game.wait(5);
+  MobileAdHandler::instance->ShowInterstitialOperation();
+  ASSERT_TRUE(advertShows());
+  game.background(600);
+  sitThroughAdvert();
+  EXPECT_FALSE(advertShows());
+  EXPECT_EQ(openingAdverts(), 0);
+  game.background(600);
+  EXPECT_TRUE(advertShows());
+  EXPECT_EQ(openingAdverts(), 1);
 }
 
 TEST_F(ShopTest, ComingBackFromAPaymentOrAVideoBringsNoAdvert) {

@@ -109,8 +109,14 @@ void measureMemory() {
   // To draw them all would take hours. Textures are let go by the age in frames, drawn or not.
   constexpr int kFramesPerDraw = 90;
   WindowedGame device;
+  // Every frame around a change of scenes is drawn, since a load holds the old pictures and the new at once, and a
+  // peak that fell between two sampled frames would be missed in one span and caught in the other.
+  std::vector<std::string> shown;
+  int drawUntil = 0;
   device.game.afterFrame = [&] {
-    if (device.game.frames() % kFramesPerDraw != 0) return;
+    const int frame = static_cast<int>(device.game.frames());
+    if (auto names = scenes().names(); names != shown) shown = std::move(names), drawUntil = frame + 30;
+    if (frame > drawUntil && frame % kFramesPerDraw != 0) return;
     device.window.draw();
     device.game.events();  // which only a driven game keeps
   };

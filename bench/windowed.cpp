@@ -1,6 +1,7 @@
 // What is measured in a real window: the start, the cost of standing still, and memory.
 #include <SDL.h>
-#include <sys/resource.h>
+
+#include <fstream>
 
 #include "bench.h"
 #include "drive/bot.h"
@@ -50,11 +51,15 @@ class WindowedGame : public Object {
   Bot bot{game};
 };
 
+// The most resident memory since the start or the last reset.
 double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  throw std::runtime_error("No peak memory in /proc/self/status");
 }
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace
 
@@ -104,17 +109,30 @@ void measureMemory() {
   // To draw them all would take hours. Textures are let go by the age in frames, drawn or not.
   constexpr int kFramesPerDraw = 90;
   WindowedGame device;
+  // Every frame around a change of scenes is drawn, since a load holds the old pictures and the new at once, and a
+  // peak that fell between two sampled frames would be missed in one span and caught in the other.
+  std::vector<std::string> shown;
+  int drawUntil = 0;
   device.game.afterFrame = [&] {
-    if (device.game.frames() % kFramesPerDraw != 0) return;
+    const int frame = static_cast<int>(device.game.frames());
+    if (auto names = scenes().names(); names != shown) shown = std::move(names), drawUntil = frame + 30;
+    if (frame > drawUntil && frame % kFramesPerDraw != 0) return;
     device.window.draw();
     device.game.events();  // which only a driven game keeps
   };
-  device.bot.play(60);
+  // A peak is the highest of many passing states, so the two compared spans are equally long.
+  constexpr int kSpan = 60;
+  device.bot.play(kSpan);
   const double early = peakMegabytes();
-  note("Peak memory after level 60", early, "MB");
+  note("Peak memory over the first 60 levels", early, "MB");
+  device.bot.play(kLastLevel - kSpan);
+  const double before = peakMegabytes();
+  resetPeak();
   device.bot.play(kLastLevel);
-  report("Peak memory after the last level", peakMegabytes(), "MB", 150);
-  report("Growth", 100 * (peakMegabytes() / early - 1), "%", 10);
+  const double late = peakMegabytes();
+  note("Peak memory over the last 60 levels", late, "MB");
+  report("Peak memory after the last level", std::max(before, late), "MB", 150);
+  report("Growth", 100 * (late / early - 1), "%", 10);
 }
 
 }  // namespace tessara::bench

@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/random.h"
 #include "engine/io/bundle_cache.h"
 #include "engine/io/clock.h"
@@ -55,6 +59,15 @@ namespace {
 Engine* running = nullptr;
 Engine::Services* current = nullptr;
 
+// Large blocks (decoded pictures, unpacked bundles) get pages of their own, given back when freed: left to glibc,
+// they move into the heap once one is freed, and the heap keeps tens of megabytes that no scene uses any more.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 Engine::Services& services() {
   if (!current) throw std::logic_error("The game is not running");
   return *current;
@@ -65,6 +78,7 @@ Engine::Services& services() {
 Engine::Engine(const EngineOptions& options, Clock& clock, const Network& network, SceneTable table) {
   if (running) throw std::logic_error("The game is already running");
   ResetAtLaunch::resetAll();
+  keepLargeBlocksApart();
   clock.markLaunch();
   services_ = std::make_unique<Services>(options, clock, network, std::move(table));
   services_->input.developerKeys = options.developerKeys;

@@ -198,16 +198,14 @@ void UIManager::OnClickSkipChallengeLevel() {
 }
 
 void UIManager::OnClickSkipFreeChallengeLevel() {
-  analytics().LogFirebaseEvent_ButtonTap("freeSkip");
+  KivoGameLevelManager::Instance->UseFreeSkip();
   rewardActiveForSkipChallengeLevel = true;
-  KivoGameLevelManager::Instance->SetChallengeLevelSkipForFree(false);
   OnWatchAdSucessfulForSkipChallengeLevel();
 }
 
 void UIManager::OnWatchAdSucessfulForSkipChallengeLevel() {
   if (!std::exchange(rewardActiveForSkipChallengeLevel, false)) return;
-  GameConstants::WordLevelType = EWordLevelType::Normal;
-  KivoGameLevelManager::Instance->SetChallengeLevelCompleted(true);
+  KivoGameLevelManager::Instance->SkipChallengeLevel();
   StartGame();
 }
 

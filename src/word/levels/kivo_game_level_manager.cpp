@@ -105,6 +105,16 @@ void KivoGameLevelManager::SetChallengeLevelCompleted(bool completed) {
   if (completed) SetABChallengeTriggerCounter(saturated(0LL + startedCounter() + ABChallengeTriggerFrequency()));
 }
 
+void KivoGameLevelManager::SkipChallengeLevel() {
+  GameConstants::WordLevelType = EWordLevelType::Normal;
+  SetChallengeLevelCompleted(true);
+}
+
+void KivoGameLevelManager::UseFreeSkip() {
+  analytics().LogFirebaseEvent_ButtonTap("freeSkip");
+  SetChallengeLevelSkipForFree(false);
+}
+
 void KivoGameLevelManager::RefreshChallengeLevels() {
   if (!ChallengeLevelActive()) return;
   const std::set positions(whole_.challengeLevelIndexs.begin(), whole_.challengeLevelIndexs.end());

@@ -34,6 +34,10 @@ class KivoGameLevelManager : public Component {
   void SetChallengeLevelCompleted(bool completed);
   bool ChallengeLevelSkipForFree() const { return _challengeLevelSkipConter < kFreeSkips; }
   void SetChallengeLevelSkipForFree(bool stillFree) { _challengeLevelSkipConter += !stillFree; }
+  // Both screens skip a challenge level alike: it counts as done, and play goes back to the normal levels.
+  void SkipChallengeLevel();
+  // One of the free skips is used up, with the tap that used it.
+  void UseFreeSkip();
   void RefreshChallengeLevels();
 
   static int ABChallengeTriggerLevel();

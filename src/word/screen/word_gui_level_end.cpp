@@ -260,16 +260,14 @@ void WordGui::OnClickSkipChallengeLevel() {
 }
 
 void WordGui::OnClickSkipFreeChallengeLevel() {
-  analytics().LogFirebaseEvent_ButtonTap("freeSkip");
+  KivoGameLevelManager::Instance->UseFreeSkip();
   rewardActiveForSkipChallengeLevel = true;
-  KivoGameLevelManager::Instance->SetChallengeLevelSkipForFree(false);
   OnWatchAdSucessfulForSkipChallengeLevel();
 }
 
 void WordGui::OnWatchAdSucessfulForSkipChallengeLevel() {
   if (!std::exchange(rewardActiveForSkipChallengeLevel, false)) return;
-  GameConstants::WordLevelType = EWordLevelType::Normal;
-  KivoGameLevelManager::Instance->SetChallengeLevelCompleted(true);
+  KivoGameLevelManager::Instance->SkipChallengeLevel();
   NextLevel();
 }
 

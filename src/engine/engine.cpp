@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <cstdlib>
+
 #include "engine/base/random.h"
 #include "engine/io/bundle_cache.h"
 #include "engine/io/clock.h"
@@ -68,6 +70,10 @@ void keepLargeBlocksApart() {
 #endif
 }
 
+// Without TZ, glibc checks /etc/localtime again on every mktime, and the zip reader calls mktime for each entry it
+// lists: a bundle of 800 files took 4 ms of stat calls to open. The zone is the same one; it is only read once.
+void readTimeZoneOnce() { setenv("TZ", ":/etc/localtime", 0); }
+
 Engine::Services& services() {
   if (!current) throw std::logic_error("The game is not running");
   return *current;
@@ -79,6 +85,7 @@ Engine::Engine(const EngineOptions& options, Clock& clock, const Network& networ
   if (running) throw std::logic_error("The game is already running");
   ResetAtLaunch::resetAll();
   keepLargeBlocksApart();
+  readTimeZoneOnce();
   clock.markLaunch();
   services_ = std::make_unique<Services>(options, clock, network, std::move(table));
   services_->input.developerKeys = options.developerKeys;

@@ -151,5 +151,16 @@ TEST_F(LocalisationTest, TakesABundleAndThenASheetOverTheBuiltInTexts) {
   EXPECT_EQ(texts.translate("shop"), "Laden");
 }
 
+TEST_F(LocalisationTest, ANewBundleReplacesAllOfTheOldOne) {
+  Localisation texts(store, resources);
+  texts.setLanguage("German");
+  ASSERT_TRUE(texts.install(
+      Bundle::open(zipOf({{"text/en.json", R"({"play": "Go"})"}, {"text/de.json", R"({"play": "Los"})"}}))));
+  EXPECT_EQ(texts.translate("play"), "Los");
+  ASSERT_TRUE(texts.install(Bundle::open(zipOf({{"text/en.json", R"({"shop": "Store"})"}}))));
+  EXPECT_EQ(texts.translate("play"), "Spielen");
+  EXPECT_EQ(texts.translate("shop"), "Store");
+}
+
 }  // namespace
 }  // namespace tessara

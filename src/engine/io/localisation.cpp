@@ -70,10 +70,27 @@ bool Localisation::holdsTexts(const Bundle& bundle) {
 }
 
 bool Localisation::install(std::shared_ptr<Bundle> bundle) {
-  if (!bundle || !holdsTexts(*bundle)) return false;
+  if (!bundle) return false;
+  Texts english;
+  overlay(english, bundle->read(fileOf(kLanguages[0])));
+  if (english.empty()) return false;
   bundle_ = std::move(bundle);
+  fromBundle_ = {{&kLanguages[0], std::move(english)}};
   reload();
   return true;
+}
+
+const Localisation::Texts& Localisation::shippedTexts(const Language& language) {
+  if (std::exchange(shippedGeneration_, resources_.generation()) != resources_.generation()) shipped_.clear();
+  const auto [place, added] = shipped_.try_emplace(&language);
+  if (added) overlay(place->second, resources_.read(fileOf(language)));
+  return place->second;
+}
+
+const Localisation::Texts& Localisation::bundleTexts(const Language& language) {
+  const auto [place, added] = fromBundle_.try_emplace(&language);
+  if (added) overlay(place->second, bundle_->read(fileOf(language)));
+  return place->second;
 }
 
 int Localisation::importCsv(std::string_view sheet) {
@@ -93,10 +110,13 @@ int Localisation::importCsv(std::string_view sheet) {
 
 void Localisation::reload() {
   texts_.clear();
+  const auto take = [this](const Texts& layer) {
+    for (const auto& [term, text] : layer) texts_[term] = text;
+  };
   for (const Language* language : {&kLanguages[0], language_}) {
-    overlay(texts_, resources_.read(fileOf(*language)));
-    if (bundle_) overlay(texts_, bundle_->read(fileOf(*language)));
-    for (const auto& [term, text] : imported_[language]) texts_[term] = text;
+    take(shippedTexts(*language));
+    if (bundle_) take(bundleTexts(*language));
+    take(imported_[language]);
     if (language == language_) break;
   }
   changed();

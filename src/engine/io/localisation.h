@@ -39,11 +39,16 @@ class Localisation {
   using Texts = std::map<std::string, std::string, std::less<>>;
 
   void reload();
+  const Texts& shippedTexts(const Language& language);
+  const Texts& bundleTexts(const Language& language);
 
   Store& store_;
   const Resources& resources_;
   const Language* language_;
   std::shared_ptr<Bundle> bundle_;
+  // Each file is read once: a whole language takes milliseconds to read.
+  std::map<const Language*, Texts> shipped_, fromBundle_;
+  int shippedGeneration_ = -1;
   std::map<const Language*, Texts> imported_;
   Texts texts_;
 };

@@ -21,6 +21,8 @@ Rect partOf(Rect whole, Rect part, Vec2 size) {
           {whole.min.x + part.max.x * scale.x, whole.max.y - part.min.y * scale.y}};
 }
 
+bool isSeen(const DrawItem& item) { return !item.toScreen.bounds(item.rect).intersection(item.clip).empty(); }
+
 }  // namespace
 
 void Renderer::draw(const DrawList& list, const Viewport& view) {
@@ -33,8 +35,9 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
   SDL_RenderClear(target_);
+  if (std::exchange(scenesChanged_, false)) letGoOfUnseen(list);
   for (const DrawItem& item : list.items) {
-    if (item.toScreen.bounds(item.rect).intersection(item.clip).empty()) continue;
+    if (!isSeen(item)) continue;
     setClip(item.clip);
     if (const auto* block = std::get_if<TextBlock>(&item.content)) {
       const Texture& texture = textureOf(*block);
@@ -173,11 +176,23 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
                     map.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+// Before the first frame of new scenes decodes their pictures, the large ones it does not show go, so that a change of
+// scenes never holds the old scenes' pictures and the new ones' at once.
+void Renderer::letGoOfUnseen(const DrawList& list) {
+  for (const DrawItem& item : list.items) {
+    const auto* use = std::get_if<PictureUse>(&item.content);
+    if (!use || !isSeen(item)) continue;
+    for (auto each = pictures_.lower_bound({use->name, std::numeric_limits<int>::min()});
+         each != pictures_.end() && each->first.first == use->name; ++each)
+      each->second.lastUsed = frame_;
+  }
+  std::erase_if(pictures_, [&](const auto& each) { return isLarge(each.second) && each.second.lastUsed != frame_; });
+}
+
 // Runs after a draw, so a still screen keeps what it shows. Large pictures go soonest.
 void Renderer::evict() {
   const auto stale = [&](const Texture& texture, long smallOnesKeptFor) {
-    const bool large = texture.pixels.x * texture.pixels.y > 400 * 400;
-    return frame_ - texture.lastUsed > (large ? 120 : smallOnesKeptFor);
+    return frame_ - texture.lastUsed > (isLarge(texture) ? 120 : smallOnesKeptFor);
   };
   std::erase_if(pictures_, [&](const auto& each) { return stale(each.second, 1800); });
   std::erase_if(texts_, [&](const auto& each) { return stale(each.second.second, 60); });

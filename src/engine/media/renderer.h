@@ -20,6 +20,8 @@ class Renderer {
   explicit Renderer(SDL_Renderer* target) : target_(target) {}
 
   void draw(const DrawList& list, const Viewport& view);
+  // Called when the loaded scenes change: the next frame drawn lets go of the large pictures it does not show.
+  void scenesChanged() { scenesChanged_ = true; }
 
  private:
   struct Texture {
@@ -37,7 +39,9 @@ class Renderer {
   void drawFan(const DrawItem& item, const Texture& texture, Rect rect, float share);
   void copy(const DrawItem& item, const Texture& texture, Rect source, Rect rect);
   void setClip(Rect clip);
+  void letGoOfUnseen(const DrawList& list);
   void evict();
+  static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
 
   SDL_Renderer* target_;
   std::map<std::pair<std::string, int>, Texture> pictures_;
@@ -46,6 +50,7 @@ class Renderer {
   float pixelsPerUnit_ = 0;
   float height_ = 0;
   long frame_ = 0;
+  bool scenesChanged_ = false;
 };
 
 // What the player sees now, drawn without a window.

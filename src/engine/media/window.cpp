@@ -9,6 +9,7 @@
 #include "engine/media/renderer.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/viewport.h"
 
 namespace tessara {
@@ -78,6 +79,10 @@ float Window::runFrame() {
 
 void Window::draw() {
   if (!engine().readyToDraw()) return;
+  if (auto names = scenes().names(); names != scenesShown_) {
+    scenesShown_ = std::move(names);
+    renderer_->scenesChanged();
+  }
   DrawList list;
   paintScenes(list);
   if (!std::exchange(stale_, false) && list == shown_) return;

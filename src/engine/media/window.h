@@ -47,6 +47,7 @@ class Window {
   SDL_Renderer* target_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   DrawList shown_;
+  std::vector<std::string> scenesShown_;
   Time::time_point lastFrame_ = Time::now();
   long framesDrawn_ = 0;
   bool stale_ = true;

@@ -176,8 +176,8 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
                     map.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-// Before the first frame of new scenes decodes their pictures, the large ones it does not show go, so that a change of
-// scenes never holds the old scenes' pictures and the new ones' at once.
+// Before the first frame of new scenes decodes their pictures, those it does not show go, so that a change of scenes
+// never holds the old scenes' pictures and the new ones' at once. What both scenes show stays.
 void Renderer::letGoOfUnseen(const DrawList& list) {
   for (const DrawItem& item : list.items) {
     const auto* use = std::get_if<PictureUse>(&item.content);
@@ -186,7 +186,7 @@ void Renderer::letGoOfUnseen(const DrawList& list) {
          each != pictures_.end() && each->first.first == use->name; ++each)
       each->second.lastUsed = frame_;
   }
-  std::erase_if(pictures_, [&](const auto& each) { return isLarge(each.second) && each.second.lastUsed != frame_; });
+  std::erase_if(pictures_, [&](const auto& each) { return each.second.lastUsed != frame_; });
 }
 
 // Runs after a draw, so a still screen keeps what it shows. Large pictures go soonest.

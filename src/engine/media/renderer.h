@@ -20,7 +20,7 @@ class Renderer {
   explicit Renderer(SDL_Renderer* target) : target_(target) {}
 
   void draw(const DrawList& list, const Viewport& view);
-  // Called when the loaded scenes change: the next frame drawn lets go of the large pictures it does not show.
+  // Called when the loaded scenes change: the next frame drawn lets go of the pictures it does not show.
   void scenesChanged() { scenesChanged_ = true; }
 
  private:

@@ -9,6 +9,7 @@ namespace {
 
 const std::map<std::string, std::string Settings::*> kKeys = {
     {"buildType", &Settings::buildType},
+    {"eventTestMode", &Settings::eventTestMode},
     {"appVersion", &Settings::appVersion},
     {"liveVersion", &Settings::liveVersion},
     {"startScene", &Settings::startScene},
@@ -75,6 +76,8 @@ Settings parseSettings(std::string_view text) {
   }
   if (result.buildType != "Prod" && result.buildType != "Staging" && result.buildType != "Test")
     throw SettingsError("the setting \"buildType\" must be Prod, Staging or Test");
+  if (result.eventTestMode != "off" && result.eventTestMode != "on")
+    throw SettingsError("the setting \"eventTestMode\" must be on or off");
   if (!result.host.empty() && !result.host.starts_with("http://") && !result.host.starts_with("https://"))
     throw SettingsError("the setting \"host\" must start with http:// or https://");
   return result;

@@ -10,6 +10,9 @@ namespace tessara {
 // What differs between builds and installations. See docs/settings.md.
 struct Settings {
   std::string buildType = "Prod";
+  // For trying the live events: daily gifts at every check, short-lived room bundles, reminders and the level advert
+  // unpaced.
+  std::string eventTestMode = "off";
   std::string appVersion = "1.0.0";
   std::string liveVersion = "0";
   std::string startScene = "Intro";

@@ -36,6 +36,7 @@ TEST_F(CommandLineTest, ABadFlagOrSettingGivesOneLineThatNamesIt) {
       {R"({"no\nsuch": "x"})", {}, "such"},
       {R"({"storePage": 3})", {}, "storePage"},
       {R"({"buildType": "Debug"})", {}, "buildType"},
+      {R"({"eventTestMode": "yes"})", {}, "eventTestMode"},
       {R"({"host": "ftp://x"})", {}, "host"},
       {"{}", {"--size", "wide"}, "--size"},
       {"{}", {"--clock", "noon"}, "--clock"},

@@ -66,30 +66,24 @@ TEST_F(ShopTest, WithoutANetworkOrConsentAVideoGivesWayToANotice) {
 }
 
 TEST_F(ShopTest, InterstitialsKeepTheirDistanceAndStopAfterAPurchase) {
-  const auto shownAfter = [&](double seconds) {
-    game.wait(seconds);
-    MobileAdHandler::instance->ShowInterstitialOperation();
-    const bool shown = advertShows();
-    if (shown) sitThroughAdvert();
-    return shown;
-  };
   enterRoom();
-  EXPECT_TRUE(shownAfter(185));
-  EXPECT_FALSE(shownAfter(20));
-  EXPECT_TRUE(shownAfter(185));
+  EXPECT_TRUE(levelAdvertShownAfter(185));
+  EXPECT_FALSE(levelAdvertShownAfter(20));
+  EXPECT_TRUE(levelAdvertShownAfter(185));
   game.set("NoAdsPurchased", 1);
-  EXPECT_FALSE(shownAfter(185));
+  EXPECT_FALSE(levelAdvertShownAfter(185));
+}
+
+TEST_F(ShopTest, InTheEventTestModeTheLevelAdvertIsNotPaced) {
+  game.app.options.settings.eventTestMode = "on";
+  enterRoom();
+  EXPECT_TRUE(levelAdvertShownAfter(185));
+  EXPECT_TRUE(levelAdvertShownAfter(20));
 }
 
 // A launch starts the launch count and the pacing anew; a soft restart, inside the same run, keeps both.
 TEST_F(ShopTest, InterstitialPacingLastsAsLongAsTheRun) {
-  const auto levelInterstitialShown = [&] {
-    game.wait(5);
-    MobileAdHandler::instance->ShowInterstitialOperation();
-    const bool shown = advertShows();
-    if (shown) sitThroughAdvert();
-    return shown;
-  };
+  const auto levelInterstitialShown = [&] { return levelAdvertShownAfter(5); };
   enterRoom();
   const int launches = game.getInt("GameLaunchCounterQZV4");
   ASSERT_TRUE(levelInterstitialShown());

@@ -32,6 +32,13 @@ class ShopTest : public RoomTest {
     game.next("ab", "never");  // so that the seeded values stand
     enter("Story3", 0);
   }
+  bool levelAdvertShownAfter(double seconds) {
+    game.wait(seconds);
+    MobileAdHandler::instance->ShowInterstitialOperation();
+    const bool shown = advertShows();
+    if (shown) sitThroughAdvert();
+    return shown;
+  }
   void overlay(const char* scene) {
     game.open(scene, true);
     game.wait(0.5);

@@ -91,6 +91,7 @@ DontDestroy& buildHub(Node& root) {
   hub.GameBuildType = type == "Prod"   ? EGameBuildType::Prod
                       : type == "Test" ? EGameBuildType::Test
                                        : EGameBuildType::Staging;
+  hub.EventTestMode = settings().eventTestMode == "on";
   hub.otherBuildInfo = settings().appVersion;
   node.add<GameConstants>();
   node.add<AnalyticsHandler>();

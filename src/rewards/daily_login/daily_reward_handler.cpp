@@ -44,18 +44,7 @@ int pick(const StoredInt& last, const StoredFlag& collected, int bound, int list
   return last;
 }
 
-const char* analyticsName(ERewardType kind) {
-  switch (kind) {
-    case ERewardType::Shuffle:
-      return "shuffle";
-    case ERewardType::Bulb:
-      return "bulb";
-    case ERewardType::Glass:
-      return "rocket";
-    default:
-      return "gems";
-  }
-}
+const char* analyticsName(ERewardType kind) { return giftName(kind, {"shuffle", "bulb", "rocket", "gems"}); }
 
 template <class List>
 std::string joined(const List& list) {

@@ -29,18 +29,7 @@ constexpr int kOpeningSteps = 25;
 TimeSpan shortAbsence() { return TimeSpan::fromDays(FirebaseRemoteConfigHandler::ABWelcomeBackDaySeven()); }
 TimeSpan longAbsence() { return TimeSpan::fromDays(FirebaseRemoteConfigHandler::ABWelcomeBackDayFourteen()); }
 
-const char* hookName(ERewardType kind) {
-  switch (kind) {
-    case ERewardType::Shuffle:
-      return "touch";
-    case ERewardType::Bulb:
-      return "bulb";
-    case ERewardType::Glass:
-      return "fireball";
-    default:
-      return "gems";
-  }
-}
+const char* hookName(ERewardType kind) { return giftName(kind, {"touch", "bulb", "fireball", "gems"}); }
 
 }  // namespace
 

@@ -104,6 +104,23 @@ TEST_F(WordScreenTest, TheBulbsLockComesOffOnceTheGlassIsUsed) {
   EXPECT_TRUE(game.hasButton("Bulb"));
 }
 
+// A new install meets the bulb and the glass on level 2, where they are free; on their older levels they cost one, so
+// no prompt there may promise a free one, even to a player who closed the level-2 prompts by finding words.
+TEST_F(WordScreenTest, ANewInstallIsPromisedNoFreeBoosterOnTheOlderLevels) {
+  for (const int level : {6, 9}) {
+    SCOPED_TRACE(level);
+    play(level);
+    game.wait(1);
+    EXPECT_FALSE(game.hasButton("Got It"));
+    EXPECT_FALSE(game.hasText("on us"));
+    EXPECT_FALSE(game.hasText("for free"));
+    const int bulbs = GameConstants::bulb, glasses = GameConstants::glass;
+    game.press(level == 6 ? "Bulb" : "Glass");
+    EXPECT_EQ(GameConstants::bulb + GameConstants::glass, bulbs + glasses - 1);
+    game.quit();
+  }
+}
+
 TEST_F(WordScreenTest, AnOldInstallEarnsItsBoostersLevelByLevel) {
   play(6, kOld);
   EXPECT_TRUE(game.hasButton("Shuffle"));  // although its prompt was never completed

@@ -36,9 +36,8 @@ struct BoosterPrompt {
   Ref<Node> WordGui::*button;
   Lesson lesson;
 
-  bool belongsTo(int current) const {
-    return current == level || (analytics()._version_2_7_1 && current == newInstallLevel);
-  }
+  // A new install meets the booster on its own level, where it is free; on the older level it costs one there.
+  bool belongsTo(int current) const { return current == (analytics()._version_2_7_1 ? newInstallLevel : level); }
 };
 
 // clang-format off

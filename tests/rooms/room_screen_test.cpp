@@ -1,4 +1,5 @@
 #include "core/state/game_constants.h"
+#include "drive/sight.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
 #include "room_test.h"
@@ -40,6 +41,19 @@ TEST_F(RoomScreenTest, APurchaseNeedsTheCoinsAndThenPutsThreeMorePiecesOnOffer) 
   EXPECT_EQ(game.getInt("Room1_CoffeeTable_option"), 2);
   EXPECT_THAT(offers(), UnorderedElementsAre("Walls", "Window", "Floor"));
   EXPECT_FALSE(hud().exitRoomPopUp->activeSelf());
+}
+
+TEST_F(RoomScreenTest, TheBuyButtonNamesThePriceOfItsTag) {
+  const auto labelOf = [](const std::string& name) {
+    for (const SeenButton& each : reachableButtons())
+      if (each.name == name) return each.label;
+    return std::string("no button " + name);
+  };
+  enter("Story1", 0);
+  const std::string price = std::to_string(object("Room1_CoffeeTable").costToUnlock);
+  EXPECT_EQ(labelOf("Unlock Coffee Table"), price);
+  game.press("Unlock Coffee Table");
+  EXPECT_EQ(labelOf("Buy"), price);
 }
 
 TEST_F(RoomScreenTest, CancelGivesBackTheWholeLookOfAStoredOptionThatWasOutOfRange) {

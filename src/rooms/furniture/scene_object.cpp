@@ -113,7 +113,7 @@ void SceneObject::ApplySurcharge() {
   surcharges->AddFurniture(room().storyNumber, objectName);
   const int surcharge = surcharges->GetAddOnCost(room().storyNumber, objectName);
   costToUnlock = onStartCost + surcharge;
-  unlockButtonElement->unlockValueText->setNumber(costToUnlock);
+  unlockButtonElement->ShowPrice();
   logDebug("Instantiate Unlock Button : --- {} {} {}", costToUnlock, onStartCost, surcharge);
 }
 

@@ -23,7 +23,7 @@ bool handsAreWanted() { return room().totalUnlockedObjects <= 0 && beforeFirstCh
 
 void UnlockButton::onFirstFrame() {
   ShowBonusDecoration();
-  unlockValueText->setNumber(myObject->costToUnlock);
+  ShowPrice();
   EnableEffect();
   node().setParent(*node().parent()->parent());
   displayName->setText(myObject->NameLabel());
@@ -48,6 +48,10 @@ void UnlockButton::ShowBonusDecoration() {
   const float towardsMiddle = node().worldPosition().x > 0 ? -1 : 1;
   plusSign->position = {196 * towardsMiddle, 0};
   rewardGameobject->position = {267 * towardsMiddle, 0};
+}
+
+void UnlockButton::ShowPrice() {
+  for (const auto& text : {unlockValueText, buyValueText}) text->setNumber(myObject->costToUnlock);
 }
 
 bool UnlockButton::WantsAttention() const {

@@ -11,7 +11,7 @@ class UITweenInOut;
 class UnlockButton : public Component {
  public:
   Ref<SceneObject> myObject;
-  Ref<Text> unlockValueText, displayName;
+  Ref<Text> unlockValueText, buyValueText, displayName;
   Ref<Image> tagImage;
   Ref<Button> button;
   Color unlockable, notUnlockable;
@@ -28,6 +28,7 @@ class UnlockButton : public Component {
   void ShowQuest();
   void HideBuy();
   void StopJump();
+  void ShowPrice();  // on the tag and on the bubble's Buy button
 
  private:
   void onFirstFrame() override;

@@ -48,9 +48,9 @@ struct ScriptKit {
 PriceTag buildStepTag(Node& parent, const char* name, const std::string& term, int price, Vec2 place) {
   Node& node = parent.addChild(name, place);
   node.setScale(0.5f);
-  const PriceTag tag = buildPriceTag(node, place.y);
+  const PriceTag tag = buildPriceTag(node, place);
   tag.name.setTerm(term);
-  tag.price.setNumber(price);
+  for (Text* text : {&tag.price, &tag.buyPrice}) text->setNumber(price);
   return tag;
 }
 

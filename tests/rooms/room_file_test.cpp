@@ -48,5 +48,18 @@ TEST(RoomFileTest, RefusesARoomThatCouldHarmTheSaveOrStrandThePlayer) {
   EXPECT_FALSE(readRoomFile("{ not json"));
 }
 
+// At 4:3 the ceiling shows above the back wall, and a cord that went on past the wall's top would cross it.
+TEST(RoomFileTest, ACordEndsWhereTheBackWallMeetsTheCeiling) {
+  struct Case {
+    float footY, height, scale;
+  };
+  for (const Case& hanging : {Case{300, 210, 1}, Case{330, 210, 0.9f}, Case{-100, 280, 1.2f}}) {
+    const float top =
+        hanging.footY + (hanging.height + cordAbove(hanging.footY, hanging.height, hanging.scale)) * hanging.scale;
+    EXPECT_NEAR(top, kCeilingLine, 0.01f);
+  }
+  EXPECT_EQ(cordAbove(kCeilingLine - 100, 200, 1), 0);  // already there
+}
+
 }  // namespace
 }  // namespace tessara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -15,6 +16,13 @@
 namespace tessara {
 
 inline constexpr Vec2 kRoomStageSize{2400, 1440};
+// Where the back wall meets the ceiling. A screen taller than 16:9 shows the ceiling above it.
+inline constexpr float kCeilingLine = 560;
+
+// How far a hanging design's cord rises above its top, in the design's own units, to reach the ceiling line.
+inline float cordAbove(float footY, float height, float scale) {
+  return std::max(0.f, (kCeilingLine - footY) / scale - height);
+}
 inline constexpr int kEventStoryNumber = 100;
 inline constexpr const char* kChristmasRoom = "Event01";
 inline constexpr int kOptionCount = 3;

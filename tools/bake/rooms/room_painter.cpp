@@ -50,9 +50,10 @@ Json RoomPainter::draw(const std::string& name, const Symbol& design, const Json
           0, fmt::format(R"svg(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="url(#shadow)"/>)svg", size.x / 2,
                          size.y - 6, size.x * spread * 0.5f + 36, 16 + size.x * spread * 0.045f));
     if (const float cord = numberAttribute(design, "data-cord"); cord > 0) {
-      box.min.y = std::min(box.min.y, size.y - (kRoomStageSize.y / 2 - foot.y) / scale);
+      const float top = -cordAbove(foot.y, size.y, scale);
+      box.min.y = std::min(box.min.y, top);
       drawing.body.insert(
-          0, fmt::format(R"(<path d="M{} {}V6" class="metal-edge" stroke-width="{}"/>)", size.x / 2, box.min.y, cord));
+          0, fmt::format(R"(<path d="M{} {}V6" class="metal-edge" stroke-width="{}"/>)", size.x / 2, top, cord));
     }
     if (boolOf(place, "flip"))
       drawing.body = fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", size.x, drawing.body);

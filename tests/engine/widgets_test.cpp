@@ -21,9 +21,15 @@ TextMeasure measure(std::string text, std::string_view language, Vec2 box, float
 
 }  // namespace
 
-TEST_F(EngineTest, KoreanLinesEndOnlyAtSpaces) {
+TEST_F(EngineTest, KoreanAndJapaneseLinesEndOnlyBetweenWords) {
   launch();
   EXPECT_EQ(measure("광고 없이 플레이하세요", "ko", {10, 1000}).lines, 3);
+  // Where the script changes: カード / 集め / イベント.
+  EXPECT_EQ(measure("カード集めイベント", "ja", {10, 1000}).lines, 3);
+  // In a box too narrow for the whole, the line ends before the last word, not inside it.
+  const float wide = measure("カード集めイベント", "ja", {2000, 100}).size.x;
+  const float head = measure("カード集め", "ja", {2000, 100}).size.x;
+  EXPECT_NEAR(measure("カード集めイベント", "ja", {wide - 1, 1000}).size.x, head, 1);
 }
 
 TEST_F(EngineTest, EveryScriptHasItsGlyphsAndItsDirection) {

@@ -37,15 +37,49 @@ std::string toPangoMarkup(const std::string& text) {
   return markup;
 }
 
+void keepWhole(PangoAttrList* attributes, std::size_t start, std::size_t end) {
+  PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+  whole->start_index = static_cast<unsigned>(start);
+  whole->end_index = static_cast<unsigned>(end);
+  pango_attr_list_insert(attributes, whole);
+}
+
 // Pango would end a line after any Korean syllable, but a reader expects it to end at a space.
 void keepWordsWhole(std::string_view text, PangoAttrList* attributes) {
   for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find_first_of(" \n", start), text.size());
-    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-    whole->start_index = static_cast<unsigned>(start);
-    whole->end_index = static_cast<unsigned>(end);
-    pango_attr_list_insert(attributes, whole);
+    keepWhole(attributes, start, end);
   }
+}
+
+enum class Script { Other, Hiragana, Katakana, Kanji };
+
+Script scriptOf(gunichar c, Script before) {
+  if (c == 0x30fc) return before == Script::Other ? Script::Katakana : before;  // the long vowel mark
+  if (c >= 0x3041 && c <= 0x309f) return Script::Hiragana;
+  if ((c >= 0x30a0 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f))
+    return Script::Katakana;
+  if ((c >= 0x4e00 && c <= 0x9fff) || (c >= 0x3400 && c <= 0x4dbf) || c == 0x3005) return Script::Kanji;
+  return Script::Other;
+}
+
+// Pango would end a Japanese line between any two kana, even inside a word ("イベ" / "ント"). Lines end where the
+// script changes, but not between a kanji and the kana that complete it; elsewhere Pango's own rules hold.
+void keepJapaneseWordsWhole(std::string_view text, PangoAttrList* attributes) {
+  std::size_t start = 0;
+  Script previous = Script::Other;
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    const Script script = scriptOf(g_utf8_get_char(at), previous);
+    const bool joined =
+        script != Script::Other && (script == previous || (previous == Script::Kanji && script == Script::Hiragana));
+    const auto here = static_cast<std::size_t>(at - text.data());
+    if (!joined) {
+      if (here > start) keepWhole(attributes, start, here);
+      start = here;
+    }
+    previous = script;
+  }
+  keepWhole(attributes, start, text.size());
 }
 
 // A block laid out at the largest size that fits its box.
@@ -88,6 +122,7 @@ class Paragraph {
     const std::string language(block_.language);
     pango_attr_list_insert(attributes_.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
     if (language == "ko") keepWordsWhole(pango_layout_get_text(get()), attributes_.get());
+    if (language == "ja") keepJapaneseWordsWhole(pango_layout_get_text(get()), attributes_.get());
     if (const char* text = pango_layout_get_text(get());
         block_.visibleCharacters >= 0 && block_.visibleCharacters < g_utf8_strlen(text, -1)) {
       PangoAttribute* hidden = pango_attr_foreground_alpha_new(1);

@@ -21,7 +21,8 @@ class LocalHost {
   // `target` is the path and query, from its leading slash.
   WebResponse answer(const std::string& target, DateTime utcNow) const;
 
-  // Where the host is called without a socket: the next request whose target holds `part` is delivered `how`.
+  // Where the host is called without a socket, on the game's thread: the next request whose target holds `part` is
+  // delivered `how`.
   void next(std::string part, Delivery how);
   // How to deliver the answer to `target`; each scripted delivery serves one request.
   Delivery deliveryOf(const std::string& target);

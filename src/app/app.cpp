@@ -17,6 +17,7 @@ App::App(AppOptions given, Clock givenClock)
   if (clock.simulated()) {
     options.settings.host = network.localAddress = "http://host.invalid";
     network.localHandler = [this](const std::string& target) { return host_.answer(target, clock.utcNow()); };
+    network.localDelivery = [this](const std::string& target) { return host_.deliveryOf(target); };
   } else {
     server_ = std::make_unique<HostServer>(host_);
     options.settings.host = server_->address();

@@ -32,6 +32,8 @@ class App {
   // Ends the launch with no callback.
   void kill();
   bool running() const { return engine_ != nullptr; }
+  // The web host; with a simulated clock it can be told how to deliver its next answers.
+  LocalHost& host() { return host_; }
 
   AppOptions options;
   Clock clock;

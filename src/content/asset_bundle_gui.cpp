@@ -138,26 +138,30 @@ void AssetBundleGUI::OnDownloadCancel() {
   events.DownloadCancel();
 }
 
-void AssetBundleGUI::OnDownloadFailed() {
+void AssetBundleGUI::OnDownloadFailed(bool damaged) {
   downloadingInProgress = false;
+  failedDamaged = damaged;
   events.DownloadFailed();
 }
 
 void AssetBundleGUI::OnEntryFailed(EntryFault fault) {
-  const bool noSpace = fault == EntryFault::NoSpace;
   mainDownloadPanel->setActive(false);
-  if (!MenuManager::instance) return (noSpace ? noSpaceNotice : noInternetNotice)->setActive(true);
+  if (!MenuManager::instance) {
+    const auto& notice = fault == EntryFault::NoSpace   ? noSpaceNotice
+                         : fault == EntryFault::Damaged ? damagedNotice
+                                                        : noInternetNotice;
+    return notice->setActive(true);
+  }
   UIMenuCanvasHandler& canvas = *MenuManager::instance->menuCanvasHandler;
   canvas.storyHandler->UpdateRoomsDownloaded();
   if (!canvas.storyHandler->activeSelf()) canvas.storyHandler->SnapToCurrentStory();
-  noSpace ? canvas.notificationNoSpaceHandler->OnEnterAnimation()
-          : canvas.notificationNoInternetHandler->OnEnterAnimation();
+  if (fault == EntryFault::NoSpace) return canvas.notificationNoSpaceHandler->OnEnterAnimation();
+  canvas.downloadFailureNotice(fault == EntryFault::Damaged).OnEnterAnimation();
 }
 
 // The screen that asked for the room has already put its controls away, so the way on is the story list.
 void AssetBundleGUI::OnClickNoticeOkay() {
-  noSpaceNotice->setActive(false);
-  noInternetNotice->setActive(false);
+  for (const auto& notice : {noSpaceNotice, noInternetNotice, damagedNotice}) notice->setActive(false);
   GameConstants::loadScreen = EScreenType::Story;
   DontDestroy::instance->LoadingHandler2->LoadScene("Menu");
 }
@@ -174,7 +178,7 @@ void AssetBundleGUI::onFrame() {
   if (mainDownloadPanel->activeSelf()) ShowProgress(percent, bytes);
   if (downloader.RequestEnded() && std::exchange(showDownloadComplete, false)) {
     mainDownloadPanel->setActive(false);
-    IsAssetBundleDownloaded(curRoomToDownload) ? ShowDownloadComplete() : OnDownloadFailed();
+    IsAssetBundleDownloaded(curRoomToDownload) ? ShowDownloadComplete() : OnDownloadFailed(downloader.RequestDamaged());
   }
   events.DownloadInProgress(percent, bytes, sizeToDownload);
 }

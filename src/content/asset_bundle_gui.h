@@ -29,7 +29,9 @@ class AssetBundleGUI : public Component {
   Ref<Text> mainDownloadedBytesText, mainDownloadProgressText, currentDownloadName, downloadProgressText;
   Ref<Text> roomToDownloadText, alreadyDownloadedText, downloadedBytesText;
   // For a room that cannot be entered from outside the menu, which has notices of its own.
-  Ref<Node> noSpaceNotice, noInternetNotice;
+  Ref<Node> noSpaceNotice, noInternetNotice, damagedNotice;
+  // Whether the last failure was a download that arrived damaged, rather than the network's.
+  bool failedDamaged = false;
 
   // Null for a name that is not listed.
   const AssetBundleInfo* GetAssetBundleInfoByName(const std::string& name) const;
@@ -59,8 +61,8 @@ class AssetBundleGUI : public Component {
   // Called by the downloader.
   void ShowDownloadComplete();
   void OnDownloadCancel();
-  void OnDownloadFailed();
-  enum class EntryFault { NoSpace, NoInternet };
+  void OnDownloadFailed(bool damaged = false);
+  enum class EntryFault { NoSpace, NoInternet, Damaged };
   void OnEntryFailed(EntryFault fault);
   void OnClickNoticeOkay();
 

@@ -25,6 +25,8 @@ class AssetBundleManager : public Component {
   std::string GetDownloadedBytes() const;
   // There is a request, and its outcome has been taken.
   bool RequestEnded() const { return www && requestEnded; }
+  // The request arrived whole but its bundle failed a check.
+  bool RequestDamaged() const { return RequestEnded() && www->damaged(); }
   void LoadCommon() { start(LoadCommonAssets()); }
   void Unload(const std::string& sceneName);
 

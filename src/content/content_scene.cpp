@@ -114,6 +114,7 @@ void buildContentRoots(Node& root) {
   };
   gui.noSpaceNotice = wired(downloadSpaceNotice(node));
   gui.noInternetNotice = wired(downloadFailedNotice(node));
+  gui.damagedNotice = wired(downloadDamagedNotice(node));
 
   root.addChild("LanguageSourceManager").add<KivoLanguageSourceManager>();
 }

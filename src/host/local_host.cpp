@@ -1,5 +1,7 @@
 #include "host/local_host.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
 #include "host/dictionary.h"
@@ -19,6 +21,16 @@ WebResponse LocalHost::answer(const std::string& target, DateTime utcNow) const 
     response.body = std::move(*body);
   }
   return response;
+}
+
+void LocalHost::next(std::string part, Delivery how) { scripted_.emplace_back(std::move(part), how); }
+
+Delivery LocalHost::deliveryOf(const std::string& target) {
+  const auto found = std::ranges::find_if(scripted_, [&](const auto& each) { return contains(target, each.first); });
+  if (found == scripted_.end()) return Delivery::Whole;
+  const Delivery how = found->second;
+  scripted_.erase(found);
+  return how;
 }
 
 std::optional<std::string> LocalHost::pageAt(const std::string& path, DateTime utcNow) const {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/date_time.h"
 #include "engine/io/web.h"
@@ -19,10 +21,17 @@ class LocalHost {
   // `target` is the path and query, from its leading slash.
   WebResponse answer(const std::string& target, DateTime utcNow) const;
 
+  // Where the host is called without a socket, on the game's thread: the next request whose target holds `part` is
+  // delivered `how`.
+  void next(std::string part, Delivery how);
+  // How to deliver the answer to `target`; each scripted delivery serves one request.
+  Delivery deliveryOf(const std::string& target);
+
  private:
   std::optional<std::string> pageAt(const std::string& path, DateTime utcNow) const;
 
   std::filesystem::path folder_;
+  std::vector<std::pair<std::string, Delivery>> scripted_;
 };
 
 // Serves a LocalHost on 127.0.0.1 and a free port, on its own threads, for as long as it lives.

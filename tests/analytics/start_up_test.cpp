@@ -211,6 +211,17 @@ TEST_F(RemoteConfigTest, ABadAnswerLeavesTheOfflineCopyInForce) {
   }
 }
 
+TEST_F(RemoteConfigTest, AHostThatNeverAnswersIsGivenUpAfterHalfAMinute) {
+  game.set("remoteConfigJsonOfflineData", std::string(R"({"level_bundle_version": 7})"));
+  game.host("stall", "config.json");
+  game.launch();
+  game.wait(29.5);
+  EXPECT_FALSE(RemoteConfigHandler::Instance->RemoteFetchCompleted);
+  EXPECT_EQ(RemoteConfigHandler::Instance->RemoteLevelBundleVersion, 7);
+  game.waitUntil([] { return RemoteConfigHandler::Instance->RemoteFetchCompleted; }, "the timeout", 1);
+  EXPECT_EQ(RemoteConfigHandler::Instance->RemoteLevelBundleVersion, 7);
+}
+
 TEST(RemoteConfigRules, OnlyFalseAndTheEmptyTextReadAsFalse) {
   const Json root = parseJson(R"({"a": false, "b": "FALSE", "c": "", "d": 0, "e": true})");
   for (const char* key : {"a", "b", "c", "absent"}) EXPECT_FALSE(RemoteConfigHandler::ReadBool(root, key)) << key;

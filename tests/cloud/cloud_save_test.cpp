@@ -111,6 +111,7 @@ TEST_F(CloudSaveTest, ASignInThatGoesWrongChangesNeitherSide) {
   writeFile(object(), whole.substr(0, 500));
   signIn();
   game.waitForButton("Retry");
+  EXPECT_TRUE(game.hasText("Your cloud save could not be read. Nothing on this device was changed."));
   EXPECT_EQ(readFile(object())->size(), 500u);
   writeFile(object(), whole);
   signIn("Retry");

@@ -75,6 +75,27 @@ TEST_F(CloudRecordTest, OlderAndOddRecordsRestoreSoundly) {
   EXPECT_FALSE(GameConstants::middleOfTheGameBool || GameConstants::MiddleOfGame);
 }
 
+TEST_F(CloudRecordTest, CountsBelowNothingReadAsNothing) {
+  const PlayerCloudData record =
+      read(R"("level":-1,"gc_37":-1,"coins":-99999,"gc_27":-99999,"gems":-500,"gc_30":-500,"shuffle":-3,"bulb":-3,
+          "glass":-3,"gc_77":-3,"piggyGems":-7,"dailyRewardType":[1],"dailyRewardCount":[-5],"QuestGems":[-2])");
+  EXPECT_EQ(record.ServerPanelLevelCount(), 1);
+  EXPECT_EQ(record.ServerPanelCoinCount(), 0);
+  EXPECT_EQ(record.ServerPanelGemCount(), 0);
+  SetPlayerCloudData(record);
+  for (const auto& [key, value] : {std::pair{"Level", 1},
+                                   {"Coins", 0},
+                                   {"Gems", 0},
+                                   {"tornado", 0},
+                                   {"glove", 0},
+                                   {"fireworks", 0},
+                                   {"BombBoost1Count", 0},
+                                   {"GemsPiggyBank", 0},
+                                   {"dailyRewardCount0", 0},
+                                   {"dailyQuestGems1", 0}})
+    EXPECT_EQ(game.getInt(key), value) << key;
+}
+
 TEST_F(CloudRecordTest, TheOnboardingRoomAloneCountsAsOneStory) {
   EXPECT_EQ(read(R"("lastRoomComplete":2,"v_271_s1_2":0)").ServerPanelStoryCount(), 1);
   EXPECT_EQ(read(R"("lastRoomComplete":2)").ServerPanelStoryCount(), 2);

@@ -5,6 +5,7 @@
 #include "content/asset_bundle_gui.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/engine.h"
+#include "engine/io/bundle.h"
 #include "engine/media/pictures.h"
 #include "engine/prelude.h"
 #include "rooms/stories/story_content.h"
@@ -16,6 +17,7 @@ namespace tessara {
 namespace {
 
 constexpr const char* kFailed = "could not be downloaded";
+constexpr const char* kDamaged = "arrived damaged";
 constexpr const char* kNoSpace = "not enough space";
 
 // The fifth story is the first that is not built in.
@@ -56,24 +58,39 @@ TEST_F(RoomDownloadTest, ABadBundleFailsAndAGoodOneStillWorks) {
   const std::string room = readFile(bakedFolder() / "staging/rooms/story5/rooms/Story5.json").value();
   std::string flipped = good;
   flipped[good.size() / 2] ^= 1;
+  std::map<std::string, std::string> entries;
+  const auto sound = Bundle::open(good);
+  for (const std::string& name : sound->names()) entries[name] = sound->read(name).value();
+  const std::string picture = "pictures/rooms/Story5/Room5_Chandelier_0.png";
+  ASSERT_TRUE(entries.contains(picture));
+  entries[picture] = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29);
   const std::map<std::string, std::string> bad = {
       {"truncated", good.substr(0, good.size() / 2)},
       {"bit-flipped", flipped},
       {"escaping", zipOf({{"rooms/Story5.json", room}, {"../../escaped", "x"}})},
       {"oversized", zipOf({{"rooms/Story5.json", room}, {"huge", std::string(80 << 20, 'x')}})},
-      {"unsound room", zipOf({{"rooms/Story5.json", "{}"}})}};
+      {"unsound room", zipOf({{"rooms/Story5.json", "{}"}})},
+      {"a picture of 60000 by 60000", zipOf(entries)}};
   openStories(4);
   for (const auto& [fault, bytes] : bad) {
     SCOPED_TRACE(fault);
     served = {.status = 200, .body = bytes};
     game.press("Download");
-    waitForText(kFailed);
+    waitForText(kDamaged);
+    EXPECT_FALSE(game.hasText(kFailed));
     EXPECT_FALSE(cached());
     game.press("OK");
   }
   served.reset();
+  game.host("drop", "rooms/story5");
+  game.press("Download");
+  waitForText(kFailed, 3);
+  EXPECT_FALSE(game.hasText(kDamaged));
+  game.press("OK");
   game.press("Download");
   game.waitForScene("Story5");
+  game.wait(1);
+  EXPECT_THAT(screenProblems(), testing::IsEmpty());
 }
 
 TEST_F(RoomDownloadTest, AStallIsRestartedOnceAndThenReportedByTheCard) {
@@ -86,6 +103,40 @@ TEST_F(RoomDownloadTest, AStallIsRestartedOnceAndThenReportedByTheCard) {
   waitForText(kFailed, 6);
   game.press("OK");
   game.waitForButton("Download");
+}
+
+TEST_F(RoomDownloadTest, AStalledHostIsLeftAtTenSecondsAndGivenUpAtTwenty) {
+  openStories(4);
+  for (int stalls = 0; stalls < 3; ++stalls) game.host("stall", "rooms/story5");
+  game.press("Download");
+  game.wait(9.9);
+  EXPECT_EQ(game.getInt("UseAmazonLinkStory5"), 0);
+  game.wait(0.2);
+  EXPECT_EQ(game.getInt("UseAmazonLinkStory5"), 1);
+  EXPECT_TRUE(AssetBundleGUI::instance->downloadingInProgress) << "restarted";
+  game.wait(9.7);
+  EXPECT_FALSE(game.hasText(kFailed));
+  waitForText(kFailed, 0.5);
+  game.press("OK");
+
+  // Once it has switched address, the room's first stall is its last.
+  game.press("Download");
+  game.wait(9.9);
+  EXPECT_FALSE(game.hasText(kFailed));
+  waitForText(kFailed, 0.5);
+  game.press("OK");
+}
+
+TEST_F(RoomDownloadTest, ATrickleShowsItsProgressAndIsNoStall) {
+  openStories(4);
+  game.host("trickle", "rooms/story5");
+  game.press("Download");
+  game.wait(16);
+  EXPECT_TRUE(game.hasText("1024 KB / 5 MB"));
+  game.wait(4);
+  EXPECT_TRUE(game.hasText("1.28 MB / 5 MB"));
+  EXPECT_EQ(game.getInt("UseAmazonLinkStory5"), 0);
+  game.waitForScene("Story5", 60);
 }
 
 TEST_F(RoomDownloadTest, OtherRoomsWaitForADownloadAndClosingTheListCancelsIt) {

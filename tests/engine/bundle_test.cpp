@@ -8,10 +8,63 @@
 #include "engine/io/localisation.h"
 #include "engine/io/resources.h"
 #include "engine/io/store.h"
+#include "engine/media/bitmap.h"
+#include "engine/media/picture_header.h"
+#include "engine/media/pictures.h"
 #include "support/zip_of.h"
 
 namespace tessara {
 namespace {
+
+// The signature and the header chunk of a PNG, which is all that a probe reads.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (const std::uint32_t side : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(side >> shift & 0xff);
+  return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST(PictureHeaders, GiveTheSizeWithoutDecodingAndRefuseWhatCannotBeDrawn) {
+  const std::string real = Bitmap(3, 2).toPng();
+  const std::string jpeg(
+      "\xff\xd8\xff\xe0\0\x04"
+      "ab\xff\xc0\0\x11\x08\x01\x20\x02\x80\x03",
+      18);
+  const struct {
+    std::string bytes;
+    std::optional<std::pair<int, int>> size;
+    bool drawable;
+  } cases[] = {{real, {{3, 2}}, true},
+               {pngHeader(4096, 1), {{4096, 1}}, true},
+               {pngHeader(60000, 60000), {{60000, 60000}}, false},
+               {pngHeader(0, 10), {{0, 10}}, false},
+               {pngHeader(0x80000000, 1), {}, false},
+               {real.substr(0, 20), {}, false},
+               {jpeg, {{640, 288}}, true},
+               {jpeg.substr(0, 12), {}, false},
+               {"GIF89a", {}, false},
+               {"", {}, false}};
+  for (const auto& each : cases) {
+    const auto size = pictureSizeOf(each.bytes);
+    EXPECT_EQ(size ? std::optional(std::pair{size->width, size->height}) : std::nullopt, each.size) << each.bytes;
+    EXPECT_EQ(hasDrawableHeader(each.bytes), each.drawable) << each.bytes;
+  }
+  EXPECT_TRUE(isPictureName("a/b.JPEG") && isPictureName("x.png") && !isPictureName("png") && !isPictureName("a.json"));
+}
+
+TEST(Pictures, OneWhoseHeaderCannotBeDecodedIsNotDrawable) {
+  const TempFolder folder;
+  const std::string facts = R"({"size":[3,2],"trim":[0,0,3,2]})";
+  for (const char* name : {"fine", "huge", "bare"})
+    writeFile(folder / "pictures" / (std::string(name) + ".json"), facts);
+  writeFile(folder / "pictures/fine.png", Bitmap(3, 2).toPng());
+  writeFile(folder / "pictures/huge.png", pngHeader(60000, 60000));
+  const Resources resources(folder.path());
+  Pictures pictures(resources);
+  EXPECT_TRUE(pictures.drawable("fine"));
+  for (const char* name : {"huge", "bare", "absent"}) EXPECT_FALSE(pictures.drawable(name)) << name;
+  EXPECT_TRUE(pictures.info("huge"));
+}
 
 class BundleCacheTest : public testing::Test {
  protected:
@@ -53,11 +106,18 @@ TEST_F(BundleCacheTest, ABadDownloadLeavesNoTraceAndALaterGoodOneWorks) {
       {"climbing out", zipOf({{"../outside", "x"}})},
       {"absolute", zipOf({{"/outside", "x"}})},
       {"oversized", zipOf({{"huge", std::string(33 << 20, 'x')}})},
+      {"a picture too large to decode", zipOf({{"pictures/huge.png", pngHeader(60000, 60000)}})},
+      {"a picture that is no picture", zipOf({{"pictures/text.PNG", "just text"}})},
   };
   for (const auto& [what, bytes] : cases) {
     served = bytes;
-    EXPECT_FALSE(fetch().bundle()) << what;
+    const BundleRequest request = fetch();
+    EXPECT_FALSE(request.bundle()) << what;
+    EXPECT_TRUE(request.damaged()) << what;
   }
+  network.online = false;
+  EXPECT_FALSE(fetch().damaged());
+  network.online = true;
   served = sound;
   EXPECT_FALSE(fetch({kAddress, "1", crcOf(sound) + 1}).bundle());
   EXPECT_FALSE(fetch({kAddress, "1", 0, [](const Bundle&) { return false; }}).bundle());

@@ -8,6 +8,7 @@
 #include "engine/io/bundle.h"
 #include "engine/io/localisation.h"
 #include "engine/io/resources.h"
+#include "engine/media/picture_header.h"
 #include "engine/media/typesetter.h"
 #include "engine/prelude.h"
 #include "host/event_calendar.h"
@@ -147,6 +148,8 @@ const FuzzedReader kReaders[] = {
      [] {
        return Samples{zipOf({{"text/en.json", R"({"a": "b"})"}, {"rooms/long", std::string(2000, 'x')}})};
      }},
+    {"picture_header", [](const std::string& bytes) { hasDrawableHeader(bytes); },
+     [] { return Samples{baked("game/pictures/icons/star.png")}; }},
     {"room", readRoom,
      [] {
        return Samples{baked("game/rooms/Story1.json"), baked("game/rooms/Story2.json")};

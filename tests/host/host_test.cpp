@@ -87,6 +87,69 @@ TEST_F(SocketTest, ASilentServerBlocksNoFrameAndTimesOut) {
   EXPECT_FALSE(web.socketPending()) << "dropping a request cancels it";
 }
 
+TEST_F(SocketTest, AReplyBeyondItsBoundIsNotRead) {
+  writeFile(folder / "host/big", std::string(300 << 10, 'x'));
+  const WebRequest request = web.get(server.address() + "/big", 20, 256 << 10);
+  for (const Clock clock; !request.done() && clock.realTime() < 30; web.waitForSockets()) web.poll(0);
+  EXPECT_EQ(request.response().networkError, "The answer is too large");
+  EXPECT_LE(request.bytesDownloaded(), 256u << 10);
+}
+
+// The host as simulated time calls it, without a socket, one frame at a time.
+class LocalDeliveryTest : public testing::Test {
+ protected:
+  LocalDeliveryTest() {
+    writeFile(folder / "host/room", std::string(200 << 10, 'r'));
+    network.localAddress = "http://host.invalid";
+    network.localHandler = [this](const std::string& target) { return host.answer(target, {}); };
+    network.localDelivery = [this](const std::string& target) { return host.deliveryOf(target); };
+  }
+  // Frames of a sixtieth of a second until the request is done, or for `seconds`.
+  double run(const WebRequest& request, double seconds = 100) {
+    double elapsed = 0;
+    for (; !request.done() && elapsed < seconds; elapsed += 1.0 / 60) web.poll(1.0 / 60);
+    return elapsed;
+  }
+
+  TempFolder folder;
+  LocalHost host{folder / "host"};
+  Network network;
+  Web web{network};
+};
+
+TEST_F(LocalDeliveryTest, TheHostCanStallTrickleOrDropItsNextAnswer) {
+  host.next("room", Delivery::Stall);
+  host.next("room", Delivery::Trickle);
+  host.next("room", Delivery::Drop);
+
+  const WebRequest stalled = web.get("http://host.invalid/room", 10);
+  EXPECT_NEAR(run(stalled), 10, 0.05);
+  EXPECT_EQ(stalled.response().networkError, "Timeout was reached");
+  EXPECT_EQ(stalled.bytesDownloaded(), 0u);
+
+  const WebRequest trickled = web.get("http://host.invalid/room", 2);
+  run(trickled, 1);
+  EXPECT_FALSE(trickled.done());
+  EXPECT_NEAR(static_cast<double>(trickled.bytesDownloaded()), 64 << 10, 2000);
+  EXPECT_NEAR(trickled.progress(), 0.32, 0.01);
+  EXPECT_NEAR(run(trickled), 2.125, 0.05);
+  EXPECT_TRUE(trickled.response().ok());
+  EXPECT_EQ(trickled.bytesDownloaded(), 200u << 10);
+
+  const WebRequest dropped = web.get("http://host.invalid/room");
+  EXPECT_NEAR(run(dropped), 1, 0.05);
+  EXPECT_EQ(dropped.response().networkError, "Connection was reset");
+  EXPECT_FALSE(dropped.response().ok());
+
+  const WebRequest whole = web.get("http://host.invalid/room");
+  web.poll(0);
+  EXPECT_TRUE(whole.response().ok()) << "each scripted delivery serves one request";
+
+  const WebRequest bounded = web.get("http://host.invalid/room", 30, 100 << 10);
+  web.poll(0);
+  EXPECT_EQ(bounded.response().networkError, "The answer is too large");
+}
+
 TEST(BakedHost, AlwaysHasAnEventRunningOrNearWhoseStartStaysPut) {
   const LocalHost host(bakedFolder() / "host");
   std::map<std::string, std::set<std::string>> startsSeen;

@@ -98,6 +98,21 @@ TEST_F(LiveEventsTest, TheFileIsReadLeniently) {
   ASSERT_EQ(read[0].eventRewards.size(), 1u);
   EXPECT_EQ(read[0].eventRewards[0].rewardAtLevel, 3);
   EXPECT_EQ(read[0].eventRewards[0].rewardGems, 7);
+
+  std::vector<std::string> warnings;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  const auto hostile = readEvents(R"({"Data": {"EventData1": {"eventRewards": {"reward1": {"atLevel": 2,
+      "Coins": -999999, "Gems": "-1000", "Gloves": -3, "Hammer": -3, "Firework": -3, "Lives": -1,
+      "UnlimitedLivesTime": -30}}}}})");
+  const AllRewards& gift = hostile.at(0).eventRewards.at(0);
+  EXPECT_EQ(gift.rewardAtLevel, 2);
+  for (int each : {gift.rewardCoins, gift.rewardGems, gift.rewardBoosterGloves, gift.rewardBoosterHammer,
+                   gift.rewardBoosterFirework, gift.rewardLives, gift.unlimitedLivesTime})
+    EXPECT_EQ(each, 0);
+  ASSERT_EQ(warnings.size(), 7u);
+  EXPECT_EQ(warnings[0], "Event reward Gems of -1000 counts as 0");
 }
 
 TEST_F(LiveEventsTest, ABeginnerSeesNoEventAndAnOfflinePlayerIsTold) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "word/dictionary/definitions.h"
 #include "word/screen/level_end_rules.h"
@@ -31,6 +32,15 @@ TEST(Definitions, AreNumberedAndStrippedOfMarkup) {
             "1.(noun)a small cat \n2.()bare\n\n \nPowered by Wordnik");
   for (const char* useless : {"", "<html>", "[]", R"({"a":{"text":"x"}})", R"([{"text":"<br>"}])"})
     EXPECT_EQ(definitionsText(useless), kNoDefinitions) << useless;
+}
+
+TEST(Definitions, AreNoMoreThanTheRequestAsksFor) {
+  Json reply = Json::array();
+  for (int i = 0; i < 20000; ++i) reply.push_back({{"text", fmt::format("meaning {}", i)}, {"partOfSpeech", "noun"}});
+  const std::string text = definitionsText(writeJson(reply));
+  EXPECT_EQ(std::ranges::count(text, '\n'), 22);
+  EXPECT_THAT(text, testing::HasSubstr("20.(noun)meaning 19\n"));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("meaning 20")));
 }
 
 }  // namespace

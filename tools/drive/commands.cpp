@@ -132,6 +132,7 @@ const Command kCommands[] = {
     {"fingers EXTRA", [](Call& c) { c.game.extraFingers(c.whole(0)); }},
     {"network on|off", [](Call& c) { c.game.network(c.isOn(0)); }},
     {"next SERVICE OUTCOME", [](Call& c) { c.game.next(c.text(0), c.text(1)); }},
+    {"host stall|trickle|drop PATH", [](Call& c) { c.game.host(c.text(0), c.text(1)); }},
     {"events", [](Call& c) { c.answer["events"] = c.game.events(); }},
     {"language NAME", language},
     {"open SCENE", [](Call& c) { c.game.open(c.text(0)); }},

@@ -217,6 +217,14 @@ void Driver::next(const std::string& service, const std::string& outcome) {
   scriptOutcome(app.outside, service, outcome);
 }
 
+void Driver::host(const std::string& how, const std::string& part) {
+  static const std::map<std::string, Delivery, std::less<>> kDeliveries{
+      {"stall", Delivery::Stall}, {"trickle", Delivery::Trickle}, {"drop", Delivery::Drop}};
+  if (!app.network.localDelivery) throw DriveError("the host is reached through a socket, in real time");
+  if (!kDeliveries.contains(how)) throw DriveError("the host can stall, trickle or drop an answer");
+  app.host().next(part, kDeliveries.find(how)->second);
+}
+
 std::vector<Json> Driver::events() { return std::exchange(app.outside.events, {}); }
 
 void Driver::shot(const std::filesystem::path& file) {

@@ -69,6 +69,8 @@ class Driver {
 
   void network(bool online) { app.network.online = online; }
   void next(const std::string& service, const std::string& outcome);
+  // The web host's next answer to a target that holds `part`: "stall", "trickle" or "drop".
+  void host(const std::string& how, const std::string& part);
   // The analytics events since the last call.
   std::vector<Json> events();
   void shot(const std::filesystem::path& file);

@@ -99,9 +99,12 @@ std::vector<std::string> screenProblems() {
   for (const PlacedNode& placed : placeNodes()) {
     if (!shows(placed)) continue;
     std::string problem = textOn(*placed.node) ? problemOf(*textOn(*placed.node), placed) : "";
-    if (const Image* image = placed.node->get<Image>();
-        image && !image->picture.empty() && !pictures().info(image->picture))
-      problem = "missing picture " + image->picture;
+    if (const Image* image = placed.node->get<Image>(); image && !image->picture.empty()) {
+      if (!pictures().info(image->picture))
+        problem = "missing picture " + image->picture;
+      else if (!pictures().drawable(image->picture))
+        problem = "picture that cannot be drawn " + image->picture;
+    }
     if (!problem.empty()) problems.push_back(problem + " at " + pathOf(*placed.node));
   }
   return problems;

@@ -9,7 +9,7 @@ namespace tessara {
 
 Json RecordField::readFrom(const Json& object) const {
   const Json& value = member(object, key);
-  if (absent.is_number_integer()) return asInt(value, absent.get<int>());
+  if (absent.is_number_integer()) return std::max(asInt(value, absent.get<int>()), least);
   if (absent.is_number_float()) return value.is_number() ? value : absent;
   return value.type() == absent.type() && !value.empty() ? value : absent;
 }
@@ -74,6 +74,13 @@ RecordField integer(const std::string& key, const std::string& stored, int fallb
 
 RecordField integer(const std::string& key, int fallback) { return integer(key, key, fallback); }
 
+RecordField count(const std::string& key, const std::string& stored, int fallback, int least) {
+  RecordField counted = integer(key, stored, fallback);
+  counted.least = least;
+  counted.restore = [=](const Json& value) { store().setInt(stored, std::max(asInt(value), least)); };
+  return counted;
+}
+
 RecordField flag(const std::string& key, const std::string& stored, int fallback) {
   return {key, false, [=] { return store().getInt(stored, fallback) == 1; },
           [=](const Json& value) { store().setInt(stored, asBool(value)); }};
@@ -105,6 +112,10 @@ RecordField constant(const std::string& key, const Json& value) {
 
 RecordField integers(const std::string& key, const Keys& stored) {
   return listOf(key, stored, [](const std::string& each) { return integer(each); });
+}
+
+RecordField counts(const std::string& key, const Keys& stored) {
+  return listOf(key, stored, [](const std::string& each) { return count(each, each); });
 }
 
 RecordField texts(const std::string& key, const Keys& stored, const std::string& fallback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct RecordField {
   Json absent;  // what a record without the key reads as; it also gives the value's type
   std::function<Json()> capture;
   std::function<void(const Json&)> restore;
+  int least = std::numeric_limits<int>::min();  // a whole number below it reads as this
 
   // This field's value in a fetched object. One of the wrong type counts as absent.
   Json readFrom(const Json& object) const;
@@ -35,6 +37,8 @@ using Keys = std::vector<std::string>;
 RecordField integer(const std::string& key, const std::string& stored, int fallback = 0);
 // For a value that goes by its stored key in the record too.
 RecordField integer(const std::string& key, int fallback = 0);
+// A balance, a booster or a level: a record's value below `least` reads and restores as `least`.
+RecordField count(const std::string& key, const std::string& stored, int fallback = 0, int least = 0);
 // A stored 1 travels as true, or for `bit` as 1; anything else as false or 0.
 RecordField flag(const std::string& key, const std::string& stored, int fallback = 0);
 RecordField bit(const std::string& key, const std::string& stored, int fallback = 0);
@@ -45,6 +49,7 @@ RecordField constant(const std::string& key, const Json& value);
 
 // One entry for each stored key. A restore stops at the end of the shorter list.
 RecordField integers(const std::string& key, const Keys& stored);
+RecordField counts(const std::string& key, const Keys& stored);
 RecordField texts(const std::string& key, const Keys& stored, const std::string& fallback);
 
 // Dates kept under an id. One that is not valid is not restored.

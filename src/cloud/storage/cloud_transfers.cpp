@@ -3,6 +3,7 @@
 #include "cloud/storage/kivo_cloud_storage.h"
 #include "cloud/storage/ui_server_data_panel.h"
 #include "core/settings/ui_settings_handler.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
@@ -61,8 +62,12 @@ Routine KivoCloudStorage::Fetch() {
   if (fetched) co_await seconds(1);
   // Only a copy that is known to be missing may be replaced without the player's choice.
   if (get.notFound()) co_return UploadSaveFile();
+  if (get.succeeded() && !fetched) logWarning("The cloud copy is not a record and was left alone");
   if (auto* shown = screen()) {
-    fetched ? shown->ActiveUIServerPanel() : shown->ToggleSignInFailed(true);
+    if (fetched)
+      shown->ActiveUIServerPanel();
+    else
+      shown->ToggleSignInFailed(true, get.succeeded() ? "CloudSave/recordUnreadable" : "CloudSave/signInFailed");
     if (!fetched && !CheckServerPanelData) shown->ToggleSignInElements(false, "", true);
     shown->ToggleSignInLoadingServer(false);
   }

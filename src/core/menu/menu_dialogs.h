@@ -47,6 +47,10 @@ class UINotificationNoInternetHandler : public DownloadNotice {
   const char* Impression() const override { return "no.network.panel"; }
 };
 
+class UINotificationDamagedHandler : public DownloadNotice {
+  const char* Impression() const override { return "damaged.download.panel"; }
+};
+
 class UINotificationNoSpaceHandler : public DownloadNotice {
   const char* Impression() const override { return "no.space.panel"; }
 };

@@ -176,6 +176,7 @@ void buildMenuScene(Node& root) {
   canvas.alreadyDownloadingPanel = buildAlreadyDownloading(root, canvas);
   canvas.notificationNoInternetHandler = asDownloadNotice<UINotificationNoInternetHandler>(downloadFailedNotice(root));
   canvas.notificationNoSpaceHandler = asDownloadNotice<UINotificationNoSpaceHandler>(downloadSpaceNotice(root));
+  canvas.notificationDamagedHandler = asDownloadNotice<UINotificationDamagedHandler>(downloadDamagedNotice(root));
 }
 
 }  // namespace tessara

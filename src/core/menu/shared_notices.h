@@ -20,6 +20,10 @@ inline theme::Notice downloadFailedNotice(Node& parent) {
   return theme::notice(parent, "No internet", "menu/noInternetTitle", "menu/noInternetMessage", "icons/no_network");
 }
 
+inline theme::Notice downloadDamagedNotice(Node& parent) {
+  return theme::notice(parent, "Damaged download", "menu/damagedTitle", "menu/damagedMessage", "icons/warning");
+}
+
 inline theme::Notice downloadSpaceNotice(Node& parent) {
   return theme::notice(parent, "No space", "menu/noSpaceTitle", "menu/noSpaceMessage", "icons/storage");
 }

@@ -23,8 +23,14 @@ void UIMenuCanvasHandler::OnInitialise(MenuManager& menuManager) {
                                    exitHandler,
                                    storyHandler,
                                    notificationNoInternetHandler,
-                                   notificationNoSpaceHandler};
+                                   notificationNoSpaceHandler,
+                                   notificationDamagedHandler};
   for (const auto& panel : panels) panel->OnInitialise(menuManager);
+}
+
+DownloadNotice& UIMenuCanvasHandler::downloadFailureNotice(bool damaged) const {
+  if (damaged) return *notificationDamagedHandler;
+  return *notificationNoInternetHandler;
 }
 
 void UIMenuCanvasHandler::ShowHideAlreadyDownloading(bool show) {

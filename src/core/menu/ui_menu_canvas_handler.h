@@ -10,6 +10,8 @@ class UILoadingBarHandler;
 class UIMenuHandler;
 class UINotificationNoInternetHandler;
 class UINotificationNoSpaceHandler;
+class UINotificationDamagedHandler;
+class DownloadNotice;
 class UIPermissionHandler;
 class UIStoryHandler;
 
@@ -23,6 +25,9 @@ class UIMenuCanvasHandler : public Component {
   Ref<UIPermissionHandler> premissonHandler;
   Ref<UINotificationNoInternetHandler> notificationNoInternetHandler;
   Ref<UINotificationNoSpaceHandler> notificationNoSpaceHandler;
+  Ref<UINotificationDamagedHandler> notificationDamagedHandler;
+  // The notice for a room that could not be fetched: a damaged download, or the network.
+  DownloadNotice& downloadFailureNotice(bool damaged) const;
   Ref<Node> alreadyDownloadingPanel, likeUsPanelObject;
 
   void OnInitialise(MenuManager& menuManager);

@@ -57,6 +57,11 @@ void UISettingsHandler::ToggleFailure(Node& panel, bool show, const char* impres
   analytics().LogFirebaseEvent_Impression(show ? SignInActiveName + impression : "settings.panel");
 }
 
+void UISettingsHandler::ToggleSignInFailed(bool em, const char* reason) {
+  signInFailedMessage->setTerm(reason);
+  ToggleFailure(*signInFailed, em, ".login.fail.panel");
+}
+
 void UISettingsHandler::ActiveUIServerPanel() {
   settingsPanel->setActive(false);
   serverDataPanel->OnEnterAnimation();

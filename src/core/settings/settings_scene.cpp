@@ -156,13 +156,13 @@ Node& buildSharePanel(UISettingsHandler& settings) {
   return made.root.hide();
 }
 
-Node& buildFailure(UISettingsHandler& settings, const char* name, const char* message, Handler retry, Handler close) {
+Notice buildFailure(UISettingsHandler& settings, const char* name, const char* message, Handler retry, Handler close) {
   const Notice made = notice(settings.node(), name, "CloudSave/failedTitle", message, "icons/no_network");
   made.ok.node().name = "Retry";
   labelOf(made.ok).setTerm("CloudSave/retry");
   made.ok.onClick.add(settings, retry);
   closeButton(made.panel, made.panel.size / 2 - Vec2{44, 40}).onClick.add(settings, close);
-  return made.root;
+  return made;
 }
 
 Node& buildDeleteConfirmation(UISettingsHandler& settings) {
@@ -205,12 +205,15 @@ void buildSettingsScene(Node& root) {
   settings.rateNote = note(rateThanksNotice(settings.node()));
   settings.feedbackNote = note(feedbackThanksNotice(settings.node()));
 
-  settings.signInFailed = buildFailure(settings, "Sign-in failed", "CloudSave/signInFailed",
-                                       &UISettingsHandler::OnClickSignInFailedRetryButton,
-                                       &UISettingsHandler::OnClickSignInFailedCloseButton);
+  const Notice signInFailed = buildFailure(settings, "Sign-in failed", "CloudSave/signInFailed",
+                                           &UISettingsHandler::OnClickSignInFailedRetryButton,
+                                           &UISettingsHandler::OnClickSignInFailedCloseButton);
+  settings.signInFailed = signInFailed.root;
+  settings.signInFailedMessage = signInFailed.message;
   settings.deleteProgressFailPanel = buildFailure(settings, "Delete failed", "CloudSave/deleteFailed",
                                                   &UISettingsHandler::OnClickDeleteProgressYesRetryButton,
-                                                  &UISettingsHandler::OnClickDeleteProgressFailCloseButton);
+                                                  &UISettingsHandler::OnClickDeleteProgressFailCloseButton)
+                                         .root;
   settings.deleteProgressConfirmPanel = buildDeleteConfirmation(settings);
   settings.serverDataPanel = buildServerDataPanel(settings.node());
   settings.signInLoadingObject = buildWait(settings.node(), "Signing in", "CloudSave/wait");

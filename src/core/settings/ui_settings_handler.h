@@ -41,7 +41,7 @@ class UISettingsHandler : public Component {
   Ref<Button> signInButtonElement, applesignInButtonElement;
   Ref<Node> greenTickObject, signInFailed, signInLoadingObject, signInLoadingServerObject;
   Ref<Node> deleteProgressButton, deleteProgressConfirmPanel, deleteProgressFailPanel;
-  Ref<Text> emailTextElement, connectedTextElement, logInTextElement;
+  Ref<Text> emailTextElement, connectedTextElement, logInTextElement, signInFailedMessage;
   Ref<Image> overlayImageElement;
   std::string overlaySprite, overlayConnectedSprite;
   std::string SignInActiveName;  // the provider's word in event names; empty until one is known
@@ -61,7 +61,8 @@ class UISettingsHandler : public Component {
   void ToggleSettingPanel(bool em);
   void ToggleSignInElements(bool loggedin, const std::string& email, bool google, bool apple = false);
   void ActiveLoginButtonObjects();
-  void ToggleSignInFailed(bool em) { ToggleFailure(*signInFailed, em, ".login.fail.panel"); }
+  // The message says why: by default the account or the network, or else `reason`.
+  void ToggleSignInFailed(bool em, const char* reason = "CloudSave/signInFailed");
   void ToggleDeleteProgressFailed(bool em) { ToggleFailure(*deleteProgressFailPanel, em, ".delete.fail.panel"); }
   void ActiveUIServerPanel();
   void FirebaseEventForLoginSucessful() const;

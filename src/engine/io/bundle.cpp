@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/io/files.h"
+#include "engine/media/picture_header.h"
 
 namespace tessara {
 namespace {
@@ -74,7 +75,10 @@ BundleOpening::BundleOpening(std::string bytes) : bundle_(new Bundle) {
 
 bool BundleOpening::step() {
   if (!bundle_ || next_ == unread_.size()) return false;
-  if (!bundle_->read(unread_[next_++])) bundle_.reset();
+  const std::string& name = unread_[next_++];
+  const auto bytes = bundle_->read(name);
+  // A picture that the decoder refuses would leave its screen blank for good.
+  if (!bytes || (isPictureName(name) && !hasDrawableHeader(*bytes))) bundle_.reset();
   return bundle_ && next_ != unread_.size();
 }
 

@@ -130,6 +130,7 @@ void BundleRequest::refuse() {
     return startDownload();
   }
   error_ = "The download is not a sound bundle";
+  damaged_ = true;
   stage_ = Stage::Over;
 }
 

@@ -33,6 +33,8 @@ class BundleRequest {
   // Once done, there is either a bundle or an error.
   const std::shared_ptr<Bundle>& bundle() const { return bundle_; }
   const std::string& error() const { return error_; }
+  // The download arrived but failed a check: a fault of the host's, not of the network.
+  bool damaged() const { return damaged_; }
 
  private:
   friend class BundleCache;
@@ -64,6 +66,7 @@ class BundleRequest {
   std::unique_ptr<FileWriter> writer_;
   std::shared_ptr<Bundle> bundle_;
   std::string error_;
+  bool damaged_ = false;
 };
 
 // Downloaded bundles on disk, by name and version. An entry appears only when it is whole and verified.

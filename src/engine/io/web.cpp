@@ -20,7 +20,13 @@ struct Transfer {
   }
 
   std::string address;
-  double timeLeft = 0;
+  double timeout = 0, timeLeft = 0;
+  std::size_t most = Web::kMaxBody;
+  bool tooLarge = false;
+  // Of a local answer that is given over time.
+  std::optional<Delivery> delivery;
+  WebResponse local;
+  double elapsed = 0;
   std::shared_ptr<void> multi;
   CURL* easy = nullptr;
   WebResponse response;
@@ -29,9 +35,15 @@ struct Transfer {
 
 namespace {
 
+constexpr const char* kTooLarge = "The answer is too large";
+
 std::size_t takeBody(char* bytes, std::size_t, std::size_t count, void* transfer) {
-  std::string& body = static_cast<Transfer*>(transfer)->response.body;
-  if (body.size() + count > Web::kMaxBody) return 0;
+  Transfer& taker = *static_cast<Transfer*>(transfer);
+  std::string& body = taker.response.body;
+  if (body.size() + count > taker.most) {
+    taker.tooLarge = true;
+    return 0;
+  }
   body.append(bytes, count);
   return count;
 }
@@ -81,10 +93,11 @@ Web::Web(const Network& network) : network_(network) {}
 
 Web::~Web() = default;
 
-WebRequest Web::get(const std::string& address, double timeout) {
+WebRequest Web::get(const std::string& address, double timeout, std::size_t most) {
   const auto transfer = std::make_shared<Transfer>();
   transfer->address = address;
-  transfer->timeLeft = timeout;
+  transfer->timeout = transfer->timeLeft = timeout;
+  transfer->most = most;
   transfers_.push_back(transfer);
   if (network_.online && !(network_.localHandler && address.starts_with(network_.localAddress))) {
     if (!multi_) multi_ = std::shared_ptr<void>(curl_multi_init(), curl_multi_cleanup);
@@ -125,11 +138,39 @@ void Web::poll(double delta) {
 void Web::answerLocally(Transfer& transfer, double delta) {
   if (!network_.localHandler || !transfer.address.starts_with(network_.localAddress))
     return transfer.finish("No network");
-  transfer.response = network_.localHandler(transfer.address.substr(network_.localAddress.size()));
-  if (transfer.response.status != 0)
-    transfer.finish("");
-  else if ((transfer.timeLeft -= delta) <= 0)
-    transfer.finish("Timeout was reached");
+  const std::string target = transfer.address.substr(network_.localAddress.size());
+  if (!transfer.delivery) transfer.delivery = network_.localDelivery ? network_.localDelivery(target) : Delivery::Whole;
+  const Delivery how = *transfer.delivery;
+  // An answer without a status is asked for again, so that a test may let it arrive later.
+  if (how != Delivery::Stall && transfer.local.status == 0) transfer.local = network_.localHandler(target);
+  const WebResponse& whole = transfer.local;
+  if (whole.status == 0) {
+    if ((transfer.timeLeft -= delta) <= 0) transfer.finish("Timeout was reached");
+    return;
+  }
+  if (whole.body.size() > transfer.most) {
+    transfer.tooLarge = true;
+    return transfer.finish(kTooLarge);
+  }
+  if (how == Delivery::Whole) {
+    transfer.response = whole;
+    return transfer.finish("");
+  }
+
+  // A trickle, or a drop within its first second.
+  transfer.elapsed += delta;
+  const auto dropAt = std::min(whole.body.size() / 2, static_cast<std::size_t>(kTrickleBytesPerSecond));
+  const std::size_t end = how == Delivery::Drop ? dropAt : whole.body.size();
+  const std::size_t due = std::min(end, static_cast<std::size_t>(transfer.elapsed * kTrickleBytesPerSecond));
+  WebResponse& response = transfer.response;
+  response.status = whole.status;
+  response.headers = whole.headers;
+  response.headers["content-length"] = std::to_string(whole.body.size());
+  response.body.append(whole.body, response.body.size(), due - response.body.size());
+  if (due < end) return;
+  if (how == Delivery::Drop) return transfer.finish("Connection was reset");
+  response = whole;
+  transfer.finish("");
 }
 
 void Web::collectFinished() {
@@ -143,7 +184,7 @@ void Web::collectFinished() {
     curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
     unreachableFor_ = result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ? 6 : 0;
     transfer->response.status = static_cast<int>(status);
-    transfer->finish(result == CURLE_OK ? "" : curl_easy_strerror(result));
+    transfer->finish(transfer->tooLarge ? kTooLarge : result == CURLE_OK ? "" : curl_easy_strerror(result));
   }
 }
 

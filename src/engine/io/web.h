@@ -21,6 +21,15 @@ struct WebResponse {
   std::string header(const std::string& name) const { return headers.contains(name) ? headers.at(name) : ""; }
 };
 
+// How an answer given in place of a socket reaches the game, in simulated time.
+enum class Delivery {
+  Whole,    // in the next poll
+  Stall,    // never a byte, so the request times out
+  Trickle,  // the body at kTrickleBytesPerSecond
+  Drop,     // trickles, and the connection breaks after a second or halfway through the body, whichever is first
+};
+inline constexpr double kTrickleBytesPerSecond = 64 << 10;
+
 // The device's connection, which outlives a launch.
 struct Network {
   bool online = true;
@@ -28,6 +37,8 @@ struct Network {
   // the rest of the address; an answer without a status never arrives.
   std::function<WebResponse(const std::string&)> localHandler;
   std::string localAddress;
+  // Asked once for each request that the handler answers, with the same part of the address.
+  std::function<Delivery(const std::string&)> localDelivery;
 };
 
 struct Transfer;
@@ -54,8 +65,8 @@ class Web {
   explicit Web(const Network& network);
   ~Web();
 
-  // The request fails after `timeout` seconds without a byte.
-  WebRequest get(const std::string& address, double timeout = 30);
+  // The request fails after `timeout` seconds without a byte, and when the body would pass `most` bytes.
+  WebRequest get(const std::string& address, double timeout = 30, std::size_t most = kMaxBody);
   WebResponse getBlocking(const std::string& address, double timeout = 3);
 
   // False while offline, and for a few seconds after a failure to connect.

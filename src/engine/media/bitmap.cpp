@@ -4,8 +4,10 @@
 #include <png.h>
 
 #include <bit>
+#include <utility>
 
 #include "engine/media/cairo_bitmap.h"
+#include "engine/media/picture_header.h"
 
 namespace tessara {
 namespace {
@@ -30,11 +32,11 @@ std::shared_ptr<cairo_t> cairoOn(const Bitmap& bitmap) {
 
 // Decodes straight into the bitmap: a backdrop is 14 MB, and each copy of it shows in the start time and peak memory.
 std::optional<Bitmap> Bitmap::fromPng(const std::string& bytes) {
-  constexpr png_uint_32 kMaxSide = 4096;
   png_image image{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, void (*)(png_image*)> release(&image, png_image_free);
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  if (image.width > kMaxSide || image.height > kMaxSide) return std::nullopt;
+  if (std::cmp_greater(image.width, kMostPictureSide) || std::cmp_greater(image.height, kMostPictureSide))
+    return std::nullopt;
   image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/io/resources.h"
+#include "engine/media/picture_header.h"
 
 namespace tessara {
 namespace {
@@ -29,9 +30,20 @@ std::optional<PictureInfo> readInfo(const std::optional<std::string>& file) {
 std::optional<PictureInfo> Pictures::info(const std::string& name) {
   if (name.empty()) return std::nullopt;
   if (const Vec2 size{capture_.width, capture_.height}; name == captureName_) return PictureInfo{size, {{}, size}};
-  if (std::exchange(generation_, resources_.generation()) != resources_.generation()) known_.clear();
+  if (std::exchange(generation_, resources_.generation()) != resources_.generation()) {
+    known_.clear();
+    drawable_.clear();
+  }
   const auto [place, added] = known_.try_emplace(name);
   if (added) place->second = readInfo(resources_.read("pictures/" + name + ".json"));
+  return place->second;
+}
+
+bool Pictures::drawable(const std::string& name) {
+  if (!info(name)) return false;
+  if (name == captureName_) return true;
+  const auto [place, added] = drawable_.try_emplace(name);
+  if (added) place->second = hasDrawableHeader(resources_.read("pictures/" + name + ".png").value_or(""));
   return place->second;
 }
 

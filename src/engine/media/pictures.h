@@ -27,6 +27,8 @@ class Pictures {
   explicit Pictures(const Resources& resources) : resources_(resources) {}
 
   std::optional<PictureInfo> info(const std::string& name);
+  // Whether its pixels can be decoded, as far as their header tells: false also for a missing picture.
+  bool drawable(const std::string& name);
   std::optional<Bitmap> decode(const std::string& name) const;
 
   // Keeps a bitmap in place of the last one kept, and gives its name.
@@ -35,6 +37,7 @@ class Pictures {
  private:
   const Resources& resources_;
   std::map<std::string, std::optional<PictureInfo>> known_;
+  std::map<std::string, bool> drawable_;
   int generation_ = 0;
   int captures_ = 0;
   std::string captureName_;

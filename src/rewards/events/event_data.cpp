@@ -1,5 +1,7 @@
 #include "rewards/events/event_data.h"
 
+#include <algorithm>
+
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -43,10 +45,17 @@ DateTime readDate(const Json& event, const char* key, const char* label, int pos
   return date.value_or(DateTime{});
 }
 
+// The file comes from outside: an amount below nothing would take from the player's balance.
+int amount(const Json& gift, std::string_view key) {
+  const int value = wholeNumber(gift, key);
+  if (value < 0) logWarning("Event reward {} of {} counts as 0", key, value);
+  return std::max(value, 0);
+}
+
 AllRewards readGift(const Json& gift) {
-  return {wholeNumber(gift, "atLevel"), wholeNumber(gift, "Gems"),   wholeNumber(gift, "Coins"),
-          wholeNumber(gift, "Gloves"),  wholeNumber(gift, "Hammer"), wholeNumber(gift, "Firework"),
-          wholeNumber(gift, "Lives"),   boolOf(gift, "is2xEvent"),   wholeNumber(gift, "UnlimitedLivesTime")};
+  return {wholeNumber(gift, "atLevel"), amount(gift, "Gems"),      amount(gift, "Coins"),
+          amount(gift, "Gloves"),       amount(gift, "Hammer"),    amount(gift, "Firework"),
+          amount(gift, "Lives"),        boolOf(gift, "is2xEvent"), amount(gift, "UnlimitedLivesTime")};
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void UIStoryElement::NotEnoughSpace() {
 
 void UIStoryElement::DownloadFailed() {
   EndDownload();
-  canvas().notificationNoInternetHandler->OnEnterAnimation();
+  canvas().downloadFailureNotice(AssetBundleGUI::instance->failedDamaged).OnEnterAnimation();
 }
 
 }  // namespace tessara

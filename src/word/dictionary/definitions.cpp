@@ -40,8 +40,8 @@ std::string StripTagsCharArray(std::string_view text) {
 std::string definitionsAddress(std::string_view word) {
   return fmt::format(
       "{}/v4/word.json/{}/definitions?allowRegex=false&caseSensitive=true&includePartOfSpeech=true&minCorpusCount=5"
-      "&maxCorpusCount=-1&minDictionaryCount=1&maxDictionaryCount=-1&minLength=1&maxLength=-1&limit=20&api_key={}",
-      settings().resolve(settings().dictionaryURL), percentEncode(toLower(word)),
+      "&maxCorpusCount=-1&minDictionaryCount=1&maxDictionaryCount=-1&minLength=1&maxLength=-1&limit={}&api_key={}",
+      settings().resolve(settings().dictionaryURL), percentEncode(toLower(word)), kMostDefinitions,
       percentEncode(settings().dictionaryApiKey));
 }
 
@@ -51,6 +51,7 @@ std::string definitionsText(std::string_view reply) {
   std::string text;
   int kept = 0;
   for (const Json& each : definitions) {
+    if (kept == kMostDefinitions) break;
     const std::string plain = StripTagsCharArray(StripTagsRegexCompiled(StripTagsRegex(textOf(each, "text"))));
     if (!plain.empty()) text += fmt::format("{}.({}){}\n", ++kept, textOf(each, "partOfSpeech"), plain);
   }

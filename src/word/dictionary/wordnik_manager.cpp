@@ -74,7 +74,7 @@ void DictionaryPanel::GetDictionary(int index) {
 
 Routine DictionaryPanel::GetRequest(std::string word) {
   fetching->setActive(true);
-  const WebRequest request = web().get(definitionsAddress(word));
+  const WebRequest request = web().get(definitionsAddress(word), 30, kMostDefinitionBytes);
   co_await until([&] { return request.done(); });
   fetching->setActive(false);
   AllowStepping(true);

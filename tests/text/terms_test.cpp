@@ -53,5 +53,12 @@ TEST(Terms, EveryLevelsThemeIsTranslatedIntoEveryLanguage) {
   }
 }
 
+TEST(Terms, TheEventsScreensClosingWordsAreTranslated) {
+  const Texts english = bakedTexts(kLanguages[0]);
+  ASSERT_EQ(english.at("Events/stayTuned"), "Stay tuned for more Events");
+  for (const Language& language : kLanguages)
+    if (&language != &kLanguages[0]) EXPECT_NE(bakedTexts(language)["Events/stayTuned"], "Stay tuned for more Events");
+}
+
 }  // namespace
 }  // namespace tessara

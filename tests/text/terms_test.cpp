@@ -60,5 +60,15 @@ TEST(Terms, TheEventsScreensClosingWordsAreTranslated) {
     if (&language != &kLanguages[0]) EXPECT_NE(bakedTexts(language)["Events/stayTuned"], "Stay tuned for more Events");
 }
 
+// Each language writes its apostrophes the typographic way: English "I’m", French "l’heure", Turkish "Eva’nın".
+TEST(Terms, NoTextUsesAStraightApostrophe) {
+  for (const Language& language : kLanguages)
+    for (const auto& [term, text] : bakedTexts(language))
+      EXPECT_EQ(text.find('\''), std::string::npos) << language.name << " " << term << ": " << text;
+  int curly = 0;
+  for (const auto& [term, text] : bakedTexts(kLanguages[0])) curly += text.find("’") != std::string::npos;
+  EXPECT_GT(curly, 20);
+}
+
 }  // namespace
 }  // namespace tessara

@@ -3,11 +3,13 @@
 #include "engine/io/bundle.h"
 #include "engine/io/clock.h"
 #include "engine/io/files.h"
+#include "engine/io/localisation.h"
 #include "engine/io/resources.h"
 #include "engine/prelude.h"
 #include "rewards/events/dynamic_events.h"
 #include "rewards/events/event_progress.h"
 #include "rewards/events/event_reward_system.h"
+#include "rewards/events/events_dialog.h"
 #include "rewards/events/ui.h"
 #include "rewards/welcome_back/return_users_gift.h"
 #include "support/game_test.h"
@@ -233,6 +235,18 @@ TEST_F(LiveEventsTest, DoubleHeartsHalveTheRefillUntilTheEnd) {
   game.wait(12);
   EXPECT_EQ(lives->energyUpdateTimeInMinutes, 30);
   EXPECT_TRUE(game.hasText("00:00:00"));
+}
+
+TEST_F(LiveEventsTest, AnEndedEventSaysInThePlayersLanguageThatMoreAreComing) {
+  launchOnDay(kHeartsDay);
+  localisation().setLanguage("French");
+  events().forceEndEvent = true;
+  events().ForceEndEvent();
+  game.wait(0.5);
+  const EventsDialog& entry = *scenes().find<EventsDialog>();
+  EXPECT_EQ(entry.eventNameText->text(), "D’autres événements arrivent bientôt");
+  EXPECT_TRUE(entry.eventNameText->node().activeInHierarchy());
+  EXPECT_THAT(screenProblems(), testing::IsEmpty());
 }
 
 TEST_F(LiveEventsTest, AChristmasCheckpointPaysOnceOnEntry) {

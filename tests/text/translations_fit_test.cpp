@@ -1,9 +1,14 @@
 #include <set>
 
+#include "engine/io/files.h"
 #include "engine/io/localisation.h"
 #include "engine/media/typesetter.h"
 #include "engine/prelude.h"
 #include "support/game_test.h"
+#include "word/format/level_list.h"
+#include "word/game/game_manager_word.h"
+#include "word/levels/level_data.h"
+#include "word/screen/word_gui.h"
 
 namespace tessara {
 namespace {
@@ -39,6 +44,17 @@ void findMisfits(const Node& node, std::set<std::string>& misfits) {
   for (const auto& child : node.children()) findMisfits(*child, misfits);
 }
 
+// Every level's theme, from its word file: the built-in levels, the gift box event's and the level bundle's.
+std::vector<std::string> allThemes() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> themes;
+  for (const fs::path& folder : {bakedFolder() / "game" / kBuiltInLevels, bakedFolder() / "game" / kGiftBoxLevels,
+                                 bakedFolder() / "staging/levels" / kLevelBundleName / kBundleLevels})
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() == ".txt") themes.push_back(readWordFile(readFile(entry.path()).value()).levelName);
+  return themes;
+}
+
 class TranslationsFit : public GameTest {
  protected:
   void expectAllToFit() {
@@ -63,6 +79,34 @@ TEST_F(TranslationsFit, InTheMenuTheRoomAndTheirOverlays) {
   for (const char* overlay : {"Store", "SpecialDeal", "TimerReward", "Quests", "QuestUnlocked", "EventsUI", "Events"})
     game.open(overlay, true);
   expectAllToFit();
+}
+
+// A theme is shown on the intro card, the ribbon and the win panel, whichever level is played.
+TEST_F(TranslationsFit, EveryThemeOnEveryLabelThatShowsIt) {
+  game.set("Level", 14);
+  game.launch();
+  game.waitForScene("Menu");
+  game.open("Game");
+  game.waitUntil([] { return WordGui::instance && WordGui::instance->introDone; }, "the intro");
+  const WordGui& gui = *WordGui::instance;
+  const Text* labels[] = {&*gui.introHintText, &*GameManagerWord::Instance()->textInfors[1].text,
+                          &*gui.winLevelHintText};
+  std::set<std::string> misfits;
+  int measured = 0;
+  for (const Language& language : kLanguages) {
+    localisation().setLanguage(language.name);
+    for (const std::string& theme : allThemes())
+      for (const Text* label : labels) {
+        TextBlock block = label->block();
+        block.text = themeText(theme);
+        const TextMeasure measure = measureText(block);
+        ++measured;
+        if (measure.overflows || measure.missingGlyphs > 0)
+          misfits.insert(fmt::format("{} \"{}\" in {}", language.name, block.text, label->node().name));
+      }
+  }
+  EXPECT_GT(measured, 400 * 3 * 16);
+  for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
 }
 
 TEST_F(TranslationsFit, InThePuzzleAndTheOlderScreens) {

@@ -1,6 +1,7 @@
 #include "analytics/analytics_handler.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
+#include "engine/io/localisation.h"
 #include "engine/io/web.h"
 #include "engine/prelude.h"
 #include "support/game_test.h"
@@ -8,7 +9,9 @@
 #include "word/dictionary/wordnik_manager.h"
 #include "word/extra_words/extra_word_reward_ui.h"
 #include "word/game/bonus_words.h"
+#include "word/game/game_manager_word.h"
 #include "word/levels/kivo_game_level_manager.h"
+#include "word/levels/level_data.h"
 #include "word/screen/word_gui.h"
 
 namespace tessara {
@@ -310,6 +313,22 @@ TEST_F(WordScreenTest, AnEventLevelLeavesThePlayersOwnLevelAlone) {
   EXPECT_EQ(GameConstants::Coins.get(), coins);
   EXPECT_TRUE(GameConstants::middleOfTheGameBool);
   EXPECT_FALSE(game.hasButton("Next Level"));
+}
+
+TEST_F(WordScreenTest, TheThemeIsShownInThePlayersLanguage) {
+  game.set("Level", kGarden);
+  launch();
+  localisation().setLanguage("French");
+  enter();
+  const auto shown = [] {
+    return std::vector<std::string>{gui().introHintText->text(),
+                                    GameManagerWord::Instance()->textInfors[1].text->text()};
+  };
+  EXPECT_THAT(shown(), ElementsAre("Au jardin", "Au jardin"));
+  win();
+  EXPECT_EQ(gui().winLevelHintText->text(), "Au jardin");
+  // A level that a newer bundle brought, with no term for its theme, shows its name.
+  EXPECT_EQ(themeText("A Theme Never Named"), "A Theme Never Named");
 }
 
 TEST_F(WordScreenTest, TheLastLevelLeadsToAPanelWithAWayBack) {

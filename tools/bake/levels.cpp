@@ -10,6 +10,7 @@
 #include "bake/bakers.h"
 #include "bake/oven.h"
 #include "engine/base/errors.h"
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "word/format/board_generator.h"
 #include "word/format/level_list.h"
@@ -69,6 +70,17 @@ WordSet scowlWords(std::span<const int> sizes) {
   return words;
 }
 
+// A level's theme is shown in the player's language, so each needs a term. The bake of the texts sees that every
+// language has it.
+constexpr const char* kThemeTerms = "text/themes/en.json";
+
+WordSet termsIn(const Path& file) {
+  WordSet terms;
+  if (const Json object = parseJson(readSource(file)); object.is_object())
+    for (const auto& [term, text] : object.items()) terms.insert(term);
+  return terms;
+}
+
 // Reads level sources, and refuses a level that is misspelt, offensive, unplayable or on a theme already used.
 class LevelReader {
  public:
@@ -76,7 +88,8 @@ class LevelReader {
       : common_(scowlWords(kCommonSizes)),
         rarer_(scowlWords(kRarerSizes)),
         names_(wordsInFile(folder / "names.txt")),
-        blocked_(blockedWords(folder / "blocked_words.txt")) {}
+        blocked_(blockedWords(folder / "blocked_words.txt")),
+        themeTerms_(termsIn(folder.parent_path() / kThemeTerms)) {}
 
   std::vector<WordFile> read(const Path& folder) {
     std::vector<WordFile> levels;
@@ -102,6 +115,8 @@ class LevelReader {
  private:
   std::string faultIn(const WordFile& level) {
     if (!themes_.insert(toUpper(level.levelName)).second) return "the theme is repeated";
+    if (!themeTerms_.contains(themeTerm(level.levelName)))
+      return std::string("the theme has no term in ") + kThemeTerms;
     for (const std::string& word : level.words) {
       if (!common_.contains(word) && !rarer_.contains(word) && !names_.contains(word))
         return word + " is neither in the dictionary nor in names.txt";
@@ -111,7 +126,7 @@ class LevelReader {
     return faultInWords(level.words);
   }
 
-  WordSet common_, rarer_, names_, blocked_, themes_;
+  WordSet common_, rarer_, names_, blocked_, themes_, themeTerms_;
 };
 
 // The level's two files go into each of the folders.

@@ -123,7 +123,7 @@ void buildEventsScene(Node& root) {
   Node& posters = row(window.panel, "Posters", {0, 50});
   for (const char* poster : {"events/cards", "events/gift_box", "events/birthday", "events/hearts"})
     icon(posters, poster, {}, 220);
-  label(window.panel, "Message", literal("Stay tuned for more Events"), {0, -170}, {900, 80}, 48);
+  label(window.panel, "Message", "Events/stayTuned", {0, -170}, {900, 80}, 48);
   window.close->node().add<AndroidBackButtonNoCondition>();
   window.close->onClick.add(screen, &EventsUI::Exit);
 }

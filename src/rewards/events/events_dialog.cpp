@@ -80,7 +80,7 @@ void EventsDialog::OnSuccessNearby() {
 void EventsDialog::OnEnd() {
   if (UI::instance) UI::instance->setActive(false);
   ended = true;
-  eventNameText->setText("Stay tuned for more Events");
+  eventNameText->setTerm("Events/stayTuned");
 }
 
 void EventsDialog::OnEndNearby() {

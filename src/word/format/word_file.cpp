@@ -22,6 +22,8 @@ WordFile readWordFile(std::string_view text) {
   return file;
 }
 
+std::string themeTerm(std::string_view levelName) { return "theme/" + std::string(levelName); }
+
 std::string writeWordFile(const WordFile& file) { return file.levelName + "\n" + join(file.words, "\n") + "\n"; }
 
 std::string faultInWords(const Words& words) {

@@ -16,6 +16,9 @@ struct WordFile {
   Words words;
 };
 
+// A level's name is its theme, and the name of its term too: "theme/Under the Sea".
+std::string themeTerm(std::string_view levelName);
+
 WordFile readWordFile(std::string_view text);
 std::string writeWordFile(const WordFile& file);
 // Why a level with these answers could not be played to its end; empty when it can.

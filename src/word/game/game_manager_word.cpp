@@ -15,6 +15,7 @@
 #include "word/grid/show_word_selected.h"
 #include "word/grid/word_hint_tile_manager.h"
 #include "word/levels/kivo_game_level_manager.h"
+#include "word/levels/level_data.h"
 #include "word/screen/word_gui.h"
 
 namespace tessara {
@@ -130,10 +131,11 @@ void GameManagerWord::LoadLayerLevelData() {
 }
 
 void GameManagerWord::showLevelHeader() {
-  if (DailyChallengeMode) return ShowHeaderInfor({"daily challenge", currentLevelData->levelName});
+  if (DailyChallengeMode) return ShowHeaderInfor({"daily challenge", themeText(currentLevelData->levelName)});
   const char* term = GameConstants::IsChallengeLevel() ? "challengeLevel" : "level";
   const std::string title = DontDestroy::instance ? DontDestroy::Translate(term) : "LEVEL";
-  ShowHeaderInfor({fmt::format("{} {}", title, catalogue().WordGameLevelNumber()), currentLevelData->levelName});
+  ShowHeaderInfor(
+      {fmt::format("{} {}", title, catalogue().WordGameLevelNumber()), themeText(currentLevelData->levelName)});
 }
 
 void GameManagerWord::ShowHeaderInfor(const std::vector<std::string>& infors) {

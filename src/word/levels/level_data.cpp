@@ -4,8 +4,10 @@
 
 #include "core/format/json_array.h"
 #include "engine/io/bundle.h"
+#include "engine/io/localisation.h"
 #include "engine/io/resources.h"
 #include "engine/io/store.h"
+#include "engine/ui/text.h"
 #include "word/format/position_file.h"
 #include "word/game/game_manager_word.h"
 
@@ -15,6 +17,18 @@ Words wordsOf(const WordDatas& datas) {
   Words words;
   for (const auto& data : datas) words.push_back(data->word);
   return words;
+}
+
+void showTheme(Text& label, std::string_view levelName) {
+  if (const std::string term = themeTerm(levelName); localisation().hasTerm(term))
+    label.setTerm(term);
+  else
+    label.setText(std::string(levelName));
+}
+
+std::string themeText(std::string_view levelName) {
+  const std::string& text = localisation().translate(themeTerm(levelName));
+  return text.empty() ? std::string(levelName) : text;
 }
 
 std::string LevelData::read(const std::string& name) const {

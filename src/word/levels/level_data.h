@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "word/format/word_file.h"
@@ -9,6 +10,7 @@
 namespace tessara {
 
 class Bundle;
+class Text;
 
 // One answer. The level, its layers and the board all share the same record.
 struct WordData {
@@ -19,6 +21,11 @@ struct WordData {
 using WordDatas = std::vector<std::shared_ptr<WordData>>;
 
 Words wordsOf(const WordDatas& datas);
+
+// Shows the theme in the current language. A level that no term names, as one a newer bundle brought, shows its name.
+void showTheme(Text& label, std::string_view levelName);
+// The theme in the current language, for a text built of several.
+std::string themeText(std::string_view levelName);
 
 // One level of the catalogue, with the player's progress in it.
 class LevelData {

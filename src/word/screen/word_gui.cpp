@@ -20,6 +20,7 @@
 #include "word/dictionary/wordnik_manager.h"
 #include "word/extra_words/extra_words_popup_new.h"
 #include "word/levels/kivo_game_level_manager.h"
+#include "word/levels/level_data.h"
 #include "word/template_screens/menu_screen_obj.h"
 
 namespace tessara {
@@ -131,7 +132,7 @@ Routine WordGui::Intro() {
   co_await seconds(0.5);
 
   analytics().LogFirebaseEvent_Impression("title.panel");
-  introHintText->setText(levelHint);
+  showTheme(*introHintText, levelHint);
   introPanel->setActive(true);
   co_await seconds(2.2);
 

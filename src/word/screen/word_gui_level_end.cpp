@@ -21,6 +21,7 @@
 #include "word/dictionary/wordnik_manager.h"
 #include "word/game/game_manager_word.h"
 #include "word/levels/kivo_game_level_manager.h"
+#include "word/levels/level_data.h"
 #include "word/screen/level_end_rules.h"
 
 namespace tessara {
@@ -116,7 +117,7 @@ void WordGui::HidePlayScreen() {
 
 void WordGui::ShowEndPanel(bool won) {
   HidePlayScreen();
-  winLevelHintText->setText(levelHint);
+  showTheme(*winLevelHintText, levelHint);
   winPanel->setActive(won);
   losePanel->setActive(!won);
   gameoOverPanel->setActive(true);

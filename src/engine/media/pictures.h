@@ -28,6 +28,8 @@ class Pictures {
 
   std::optional<PictureInfo> info(const std::string& name);
   std::optional<Bitmap> decode(const std::string& name) const;
+  // Changes when the pictures under a name may have changed.
+  int generation() const;
 
   // Keeps a bitmap in place of the last one kept, and gives its name.
   std::string keepCapture(Bitmap bitmap);

@@ -52,6 +52,8 @@ std::optional<Bitmap> Pictures::decode(const std::string& name) const {
   return Bitmap::fromPng(resources_.read("pictures/" + name + ".png").value_or(""));
 }
 
+int Pictures::generation() const { return resources_.generation(); }
+
 std::string Pictures::keepCapture(Bitmap bitmap) {
   capture_ = std::move(bitmap);
   return captureName_ = "capture/" + std::to_string(++captures_);

@@ -30,6 +30,8 @@ class Pictures {
   // Whether its pixels can be decoded, as far as their header tells: false also for a missing picture.
   bool drawable(const std::string& name);
   std::optional<Bitmap> decode(const std::string& name) const;
+  // Changes when the pictures under a name may have changed.
+  int generation() const;
 
   // Keeps a bitmap in place of the last one kept, and gives its name.
   std::string keepCapture(Bitmap bitmap);

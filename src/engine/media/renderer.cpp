@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
+
 #include "engine/media/pictures.h"
 #include "engine/media/typesetter.h"
 #include "engine/scene/canvas.h"
@@ -21,41 +23,215 @@ Rect partOf(Rect whole, Rect part, Vec2 size) {
           {whole.min.x + part.max.x * scale.x, whole.max.y - part.min.y * scale.y}};
 }
 
+// Whole pixels keep text crisp and slices seamless.
+int edge(float value) { return rounded(std::round(value * 64) / 64 + 0.004f); }
+
 bool isSeen(const DrawItem& item) { return !item.toScreen.bounds(item.rect).intersection(item.clip).empty(); }
+
+std::size_t hashOf(const DrawItem& item) {
+  std::size_t hash = 0;
+  const auto mix = [&](auto value) { hash = (hash ^ std::hash<decltype(value)>{}(value)) * 0x100000001b3ull; };
+  const auto mixRect = [&](Rect rect) { mix(rect.min.x), mix(rect.min.y), mix(rect.max.x), mix(rect.max.y); };
+  mix(item.toScreen.xAxis.x), mix(item.toScreen.xAxis.y), mix(item.toScreen.yAxis.x), mix(item.toScreen.yAxis.y);
+  mix(item.toScreen.origin.x), mix(item.toScreen.origin.y);
+  mixRect(item.rect), mixRect(item.clip);
+  mix(item.tint.r), mix(item.tint.g), mix(item.tint.b), mix(item.tint.a);
+  if (const auto* block = std::get_if<TextBlock>(&item.content))
+    mix(std::string_view(block->text)), mix(block->fontSize), mix(block->visibleCharacters);
+  else
+    mix(std::string_view(std::get<PictureUse>(item.content).name)), mix(std::get<PictureUse>(item.content).radialFill);
+  return hash;
+}
+
+// A pass over the items costs about as much as this many pixels.
+constexpr long kPassCost = 64 * 64;
+constexpr std::size_t kMostBoxes = 8;
+
+// Joins boxes that overlap, or whose hull costs less than apart, and then the closest while there are too many.
+void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
+  if (box.empty()) return;
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (auto each = boxes.begin(); each != boxes.end(); ++each) {
+      const PixelBox hull = each->hull(box);
+      if (each->overlaps(box) || hull.area() <= each->area() + box.area() + kPassCost) {
+        box = hull;
+        boxes.erase(each);
+        joined = true;
+        break;
+      }
+    }
+  }
+  boxes.push_back(box);
+  if (boxes.size() <= kMostBoxes) return;
+  std::size_t first = 0, second = 1;
+  long cheapest = std::numeric_limits<long>::max();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const long cost = boxes[i].hull(boxes[j]).area() - boxes[i].area() - boxes[j].area();
+      if (cost < cheapest) cheapest = cost, first = i, second = j;
+    }
+  }
+  const PixelBox hull = boxes[first].hull(boxes[second]);
+  boxes.erase(boxes.begin() + static_cast<long>(second));
+  boxes.erase(boxes.begin() + static_cast<long>(first));
+  addBox(boxes, hull);
+}
 
 }  // namespace
 
+std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std::vector<PixelBox>& boxesBefore,
+                                  const std::vector<DrawItem>& after, const std::vector<PixelBox>& boxesAfter) {
+  // Items are matched in order, so that what is kept is drawn in the same order as before: outside the changed area
+  // only they show, and they show as they did.
+  std::unordered_map<std::size_t, std::vector<std::size_t>> places;
+  for (std::size_t i = 0; i < before.size(); ++i) places[hashOf(before[i])].push_back(i);
+  std::vector<bool> keptBefore(before.size()), keptAfter(after.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const auto found = places.find(hashOf(after[i]));
+    if (found == places.end()) continue;
+    for (auto j = std::lower_bound(found->second.begin(), found->second.end(), next); j != found->second.end(); ++j) {
+      if (before[*j] == after[i] && boxesBefore[*j] == boxesAfter[i]) {
+        keptBefore[*j] = keptAfter[i] = true;
+        next = *j + 1;
+        break;
+      }
+    }
+  }
+  std::vector<PixelBox> boxes;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (!keptBefore[i]) addBox(boxes, boxesBefore[i]);
+  for (std::size_t i = 0; i < after.size(); ++i)
+    if (!keptAfter[i]) addBox(boxes, boxesAfter[i]);
+  return boxes;
+}
+
+Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), redraw_(redraw) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software";
+  if (!SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
+}
+
+Renderer::~Renderer() = default;
+
 void Renderer::draw(const DrawList& list, const Viewport& view) {
+  bool whole = std::exchange(wholeNext_, false);
   if (std::exchange(pixelsPerUnit_, view.pixelsPerUnit()) != view.pixelsPerUnit()) {
     pictures_.clear();
     texts_.clear();
+    whole = true;
   }
+  if (std::exchange(generation_, pictures().generation()) != pictures().generation()) whole = true;
   height_ = view.pixels.y;
   frame_ = gameTime().frame;
-  SDL_RenderSetClipRect(target_, nullptr);
-  SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
-  SDL_RenderClear(target_);
-  if (std::exchange(scenesChanged_, false)) letGoOfUnseen(list);
-  for (const DrawItem& item : list.items) {
-    if (!isSeen(item)) continue;
-    setClip(item.clip);
-    if (const auto* block = std::get_if<TextBlock>(&item.content)) {
-      const Texture& texture = textureOf(*block);
-      copy(item, texture, {{}, texture.pixels}, partOf(item.rect, texture.place, block->box));
-    } else {
-      drawPicture(item, std::get<PictureUse>(item.content));
-    }
+  ++draws_;
+  screen_ = {0, 0, rounded(view.pixels.x), rounded(view.pixels.y)};
+  if (std::exchange(scenesChanged_, false)) {
+    letGoOfUnseen(list);
+    stretched_.clear();
+  }
+  boxes_.clear();
+  for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
+  if (redraw_ == Redraw::ByArea) {
+    whole |= !keepCanvas();
+    SDL_SetRenderTarget(target_, canvas_.get());
+  }
+  drawn_ = whole || redraw_ == Redraw::Whole ? std::vector{screen_}
+                                             : changedArea(shown_.items, shownBoxes_, list.items, boxes_);
+  long changed = 0;
+  for (const PixelBox& box : drawn_) changed += box.area();
+  if (changed > screen_.area() / 2) drawn_ = {screen_};
+  for (const PixelBox& area : drawn_) paint(list, area);
+  if (redraw_ == Redraw::ByArea) {
+    SDL_SetRenderTarget(target_, nullptr);
+    SDL_RenderSetClipRect(target_, nullptr);
+    const SDL_Rect all{0, 0, screen_.right, screen_.bottom};
+    SDL_RenderCopy(target_, canvas_.get(), &all, &all);
+    shown_ = list;
+    std::swap(shownBoxes_, boxes_);
   }
   evict();
 }
 
-void Renderer::setClip(Rect clip) {
-  const int left = rounded(clip.min.x), top = rounded(height_ - clip.max.y);
-  const SDL_Rect box{left, top, rounded(clip.max.x) - left, rounded(height_ - clip.min.y) - top};
+bool Renderer::keepCanvas() {
+  int width = 0, height = 0;
+  if (canvas_ && SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &width, &height) == 0 && width == screen_.right &&
+      height == screen_.bottom)
+    return true;
+  canvas_.reset();
+  // Blending rounds a little differently onto pixels with alpha, so the software renderer keeps the screen's format.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (software_) {
+    SDL_Window* const window = SDL_RenderGetWindow(target_);
+    format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGB888;
+  }
+  SDL_Texture* made = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, std::max(1, screen_.right),
+                                        std::max(1, screen_.bottom));
+  if (!made) {
+    redraw_ = Redraw::Whole;
+    return false;
+  }
+  canvas_ = {made, SDL_DestroyTexture};
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  return false;
+}
+
+void Renderer::paint(const DrawList& list, PixelBox area) {
+  area_ = area;
+  setClip(area);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
+  const SDL_Rect box{area.left, area.top, area.right - area.left, area.bottom - area.top};
+  SDL_RenderFillRect(target_, &box);
+  for (std::size_t i = 0; i < list.items.size(); ++i)
+    if (boxes_[i].overlaps(area)) paintItem(list.items[i]);
+}
+
+void Renderer::paintItem(const DrawItem& item) {
+  itemClip_ = pixelsOf(item.clip).intersection(area_);
+  if (itemClip_.empty()) return;
+  setClip(itemClip_);
+  painting_ = &item;
+  if (const auto* block = std::get_if<TextBlock>(&item.content)) {
+    const Texture& texture = textureOf(*block);
+    copy(item, texture, {{}, texture.pixels}, partOf(item.rect, texture.place, block->box));
+  } else {
+    drawPicture(item, std::get<PictureUse>(item.content));
+  }
+}
+
+// All that an item may paint, in whole pixels: its texts' outlines and shadows, and the box around it when it turns.
+PixelBox Renderer::boxOf(const DrawItem& item) {
+  if (!isSeen(item)) return {};
+  Rect painted = item.rect;
+  if (const auto* block = std::get_if<TextBlock>(&item.content)) {
+    painted = partOf(item.rect, textureOf(*block).place, block->box);
+  } else if (const auto& use = std::get<PictureUse>(item.content); !use.name.empty()) {
+    const auto info = pictures().info(use.name);
+    if (!info) return {};
+    pictureTexture(item, use, *info);  // kept while it is in the frame, drawn or not
+    if (!info->sliced()) painted = partOf(item.rect, info->trim, info->size);
+  }
+  const Rect bounds = item.toScreen.bounds(painted);
+  const int margin = item.toScreen.xAxis.y == 0 && item.toScreen.yAxis.x == 0 ? 1 : 2;
+  const auto down = [](float value) { return rounded(std::floor(value)); };
+  const auto up = [](float value) { return rounded(std::ceil(value)); };
+  const PixelBox box{down(bounds.min.x) - margin, down(height_ - bounds.max.y) - margin, up(bounds.max.x) + margin,
+                     up(height_ - bounds.min.y) + margin};
+  return box.intersection(pixelsOf(item.clip)).intersection(screen_);
+}
+
+PixelBox Renderer::pixelsOf(Rect clip) const {
+  return {rounded(clip.min.x), rounded(height_ - clip.max.y), rounded(clip.max.x), rounded(height_ - clip.min.y)};
+}
+
+void Renderer::setClip(PixelBox clip) {
+  const SDL_Rect box{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
   SDL_RenderSetClipRect(target_, &box);
 }
 
-Renderer::Texture Renderer::upload(Bitmap bitmap) const {
+Renderer::Texture Renderer::upload(Bitmap bitmap) {
   const bool opaque =
       std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](auto pixel) { return pixel >> 24 == 255; });
   if (!opaque) bitmap.unpremultiply();
@@ -65,7 +241,7 @@ Renderer::Texture Renderer::upload(Bitmap bitmap) const {
   SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), bitmap.width * 4);
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}};
+  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_};
 }
 
 // The node's own scale is left out of the zoom, so that a scale tween never needs a new texture.
@@ -94,6 +270,12 @@ const Renderer::Texture& Renderer::textureOf(const TextBlock& block) {
   return found->second.second;
 }
 
+const Renderer::Texture& Renderer::pictureTexture(const DrawItem& item, const PictureUse& use,
+                                                  const PictureInfo& info) {
+  if (info.sliced()) return textureOf(use.name, info, use.sliceScale);
+  return textureOf(use.name, info, std::max(item.rect.width() / info.size.x, item.rect.height() / info.size.y));
+}
+
 void Renderer::drawPicture(const DrawItem& item, const PictureUse& use) {
   if (use.name.empty()) {
     if (!white_.handle) {
@@ -102,13 +284,22 @@ void Renderer::drawPicture(const DrawItem& item, const PictureUse& use) {
       white_ = upload(std::move(white));
       SDL_SetTextureScaleMode(white_.handle.get(), SDL_ScaleModeNearest);
     }
-    return copy(item, white_, {{}, white_.pixels}, item.rect);
+    const Transform& map = item.toScreen;
+    if (map.xAxis.y != 0 || map.yAxis.x != 0) return copy(item, white_, {{}, white_.pixels}, item.rect);
+    // Filled rather than scaled from a tiny picture, which a clip through it would shift by a pixel.
+    const Rect box = map.bounds(item.rect);
+    const SDL_Rect to{edge(box.min.x), edge(height_ - box.max.y), edge(box.max.x) - edge(box.min.x),
+                      edge(height_ - box.min.y) - edge(height_ - box.max.y)};
+    if (to.w <= 0 || to.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, toByte(item.tint.r), toByte(item.tint.g), toByte(item.tint.b), toByte(item.tint.a));
+    SDL_RenderFillRect(target_, &to);
+    return;
   }
   const auto info = pictures().info(use.name);
   if (!info) return;
-  if (info->sliced()) return drawSliced(item, textureOf(use.name, *info, use.sliceScale), *info, use.sliceScale);
-  const float zoom = std::max(item.rect.width() / info->size.x, item.rect.height() / info->size.y);
-  const Texture& texture = textureOf(use.name, *info, zoom);
+  const Texture& texture = pictureTexture(item, use, *info);
+  if (info->sliced()) return drawSliced(item, texture, *info, use.sliceScale);
   const Rect rect = partOf(item.rect, info->trim, info->size);
   if (use.radialFill < 1) return drawFan(item, texture, rect, use.radialFill);
   copy(item, texture, {{}, texture.pixels}, rect);
@@ -159,14 +350,14 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
   if (map.xAxis.y == 0 && map.yAxis.x == 0) {
     // Whole pixels keep text crisp and slices seamless.
     const Rect box = map.bounds(rect);
-    const auto edge = [](float value) { return rounded(std::round(value * 64) / 64 + 0.004f); };
     SDL_Rect to{edge(box.min.x), edge(height_ - box.max.y)};
     const bool oneToOne = std::abs(box.width() - from.w) < 0.01f && std::abs(box.height() - from.h) < 0.01f;
     to.w = oneToOne ? from.w : edge(box.max.x) - to.x;
     to.h = oneToOne ? from.h : edge(height_ - box.min.y) - to.y;
     const int flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (to.w > 0 && to.h > 0)
-      SDL_RenderCopyEx(target_, handle, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (to.w <= 0 || to.h <= 0) return;
+    if (software_ && !oneToOne && flip == 0 && copyStretched(texture, from, to)) return;
+    SDL_RenderCopyEx(target_, handle, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
   const Vec2 centre = map(rect.centre()), size = rect.size() * Vec2{map.xAxis.length(), map.yAxis.length()};
@@ -174,6 +365,46 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
   if (size.x < 1 || size.y < 1) return;
   SDL_RenderCopyExF(target_, handle, &from, &to, std::atan2(map.yAxis.x, map.yAxis.y) / radians(1), nullptr,
                     map.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// The software renderer scales a picture on the screen from the part of it that the clip leaves, which moves its pixels
+// by a fraction when the clip changes. So a scaled picture that its own clip or the changed area cuts is scaled whole,
+// once for as long as it stays the same, and then copied at its size. What crosses the screen's edge SDL scales whole.
+bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to) {
+  const PixelBox whole{to.x, to.y, to.x + to.w, to.y + to.h};
+  if (!screen_.contains(whole)) return false;
+  const PixelBox shown = pixelsOf(painting_->clip).intersection(whole);
+  if (shown.empty() || (shown == whole && area_.contains(whole))) return false;
+  const StretchKey key{texture.serial, from.x, from.y, from.w, from.h, to.w, to.h};
+  auto [place, added] = stretched_.try_emplace(key);
+  if (added) {
+    SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+    if (!made) {
+      stretched_.erase(place);
+      return false;
+    }
+    place->second.texture = {{made, SDL_DestroyTexture}, {to.w, to.h}};
+    SDL_Texture* const back = SDL_GetRenderTarget(target_);
+    SDL_SetRenderTarget(target_, made);
+    SDL_Texture* const source = texture.handle.get();
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    const SDL_Rect all{0, 0, to.w, to.h};
+    SDL_RenderCopy(target_, source, &from, &all);
+    SDL_SetRenderTarget(target_, back);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    setClip(itemClip_);
+  }
+  place->second.lastDrawn = draws_;
+  SDL_Texture* const made = place->second.texture.handle.get();
+  const Color tint = painting_->tint;
+  SDL_SetTextureColorMod(made, toByte(tint.r), toByte(tint.g), toByte(tint.b));
+  SDL_SetTextureAlphaMod(made, toByte(tint.a));
+  const SDL_Rect all{0, 0, to.w, to.h};
+  SDL_RenderCopy(target_, made, &all, &to);
+  return true;
 }
 
 // Before the first frame of new scenes decodes their pictures, those it does not show go, so that a change of scenes
@@ -196,6 +427,7 @@ void Renderer::evict() {
   };
   std::erase_if(pictures_, [&](const auto& each) { return stale(each.second, 1800); });
   std::erase_if(texts_, [&](const auto& each) { return stale(each.second.second, 60); });
+  std::erase_if(stretched_, [&](const auto& each) { return draws_ - each.second.lastDrawn > 30; });
 }
 
 Bitmap captureScreen() {
@@ -208,7 +440,7 @@ Bitmap captureScreen() {
                                                                       SDL_DestroyRenderer);
   DrawList list;
   paintScenes(list);
-  Renderer renderer(target.get());
+  Renderer renderer(target.get(), Renderer::Redraw::Whole);
   renderer.draw(list, viewport());
   SDL_RenderFlush(target.get());
   for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;

@@ -2,26 +2,59 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/media/bitmap.h"
 #include "engine/media/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace tessara {
 
 struct PictureInfo;
 struct Viewport;
 
+// Pixels of the target, from the top left with y down, ends excluded.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  bool empty() const { return right <= left || bottom <= top; }
+  long area() const { return empty() ? 0 : static_cast<long>(right - left) * (bottom - top); }
+  PixelBox intersection(PixelBox o) const {
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+  }
+  PixelBox hull(PixelBox o) const {
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+  }
+  bool overlaps(PixelBox o) const { return !intersection(o).empty(); }
+  bool contains(PixelBox o) const { return intersection(o) == o; }
+  bool operator==(const PixelBox&) const = default;
+};
+
+// The few boxes that cover what changed between two frames: what an item painted in the first and no longer paints
+// the same way in the second, and what it paints in the second. Equal items in the same order are left out. The boxes
+// do not overlap.
+std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std::vector<PixelBox>& boxesBefore,
+                                  const std::vector<DrawItem>& after, const std::vector<PixelBox>& boxesAfter);
+
 // Draws a frame with SDL. Pictures and texts become textures at the size they are shown, and are let go when unused.
+// By default a frame is drawn into a picture kept from the last one, only where it changed, and then shown whole.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* target) : target_(target) {}
+  enum class Redraw { ByArea, Whole };
+
+  explicit Renderer(SDL_Renderer* target, Redraw redraw = Redraw::ByArea);
+  ~Renderer();
 
   void draw(const DrawList& list, const Viewport& view);
   // Called when the loaded scenes change: the next frame drawn lets go of the pictures it does not show.
   void scenesChanged() { scenesChanged_ = true; }
+  // The kept picture may have lost its pixels (a reset device, a window shown again): the next frame is drawn whole.
+  void drawWholeNext() { wholeNext_ = true; }
+  // The boxes drawn in the last frame.
+  const std::vector<PixelBox>& lastDrawn() const { return drawn_; }
 
  private:
   struct Texture {
@@ -29,28 +62,55 @@ class Renderer {
     Vec2 pixels;
     Rect place;  // of a text, in its box
     long lastUsed = 0;
+    long serial = 0;
   };
+  // A picture scaled to the size it is shown at.
+  struct Stretched {
+    Texture texture;
+    long lastDrawn = 0;
+  };
+  using StretchKey = std::tuple<long, int, int, int, int, int, int>;
 
-  Texture upload(Bitmap bitmap) const;
+  Texture upload(Bitmap bitmap);
   const Texture& textureOf(const std::string& picture, const PictureInfo& info, float zoom);
   const Texture& textureOf(const TextBlock& block);
+  const Texture& pictureTexture(const DrawItem& item, const PictureUse& use, const PictureInfo& info);
+  PixelBox boxOf(const DrawItem& item);
+  void paint(const DrawList& list, PixelBox area);
+  void paintItem(const DrawItem& item);
   void drawPicture(const DrawItem& item, const PictureUse& use);
   void drawSliced(const DrawItem& item, const Texture& texture, const PictureInfo& info, float sliceScale);
   void drawFan(const DrawItem& item, const Texture& texture, Rect rect, float share);
   void copy(const DrawItem& item, const Texture& texture, Rect source, Rect rect);
-  void setClip(Rect clip);
+  bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+  PixelBox pixelsOf(Rect clip) const;
+  void setClip(PixelBox clip);
+  bool keepCanvas();
   void letGoOfUnseen(const DrawList& list);
   void evict();
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
 
   SDL_Renderer* target_;
+  Redraw redraw_;
+  bool software_ = false;
+  std::shared_ptr<SDL_Texture> canvas_;
+  PixelBox screen_;
   std::map<std::pair<std::string, int>, Texture> pictures_;
   std::multimap<std::string, std::pair<TextBlock, Texture>> texts_;
+  std::map<StretchKey, Stretched> stretched_;
   Texture white_;
+  DrawList shown_;
+  std::vector<PixelBox> shownBoxes_, boxes_, drawn_;
+  PixelBox area_, itemClip_;  // of the pass, and of the item in it
+  const DrawItem* painting_ = nullptr;
   float pixelsPerUnit_ = 0;
   float height_ = 0;
   long frame_ = 0;
+  long draws_ = 0;
+  long serials_ = 0;
+  int generation_ = -1;
   bool scenesChanged_ = false;
+  bool wholeNext_ = true;
 };
 
 // What the player sees now, drawn without a window.

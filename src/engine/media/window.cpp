@@ -85,7 +85,10 @@ void Window::draw() {
   }
   DrawList list;
   paintScenes(list);
-  if (!std::exchange(stale_, false) && list == shown_) return;
+  if (std::exchange(stale_, false))
+    renderer_->drawWholeNext();
+  else if (list == shown_)
+    return;
   renderer_->draw(list, viewport());
   SDL_RenderPresent(target_);
   ++framesDrawn_;
@@ -104,6 +107,10 @@ void Window::handle(const SDL_Event& event) {
       return engine().requestQuit();
     case SDL_WINDOWEVENT:
       return handleWindowEvent(event.window.event);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      stale_ = true;
+      return;
     case SDL_MOUSEMOTION:
       return input().feedMove(toScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:

@@ -174,5 +174,25 @@ TEST_F(OnboardingTest, AnUnclaimedGiftComesBackInPlaceOfTheHudAndPaysOnce) {
   EXPECT_TRUE(game.hasButton("Play"));
 }
 
+// The first room's first piece is a clean-up, which has no options to come back to after the gift.
+TEST_F(OnboardingTest, AGiftLeftUnclaimedBeforeANewInstallGivesBackTheFirstRoomAfterItsClaim) {
+  game.set("FurnitureRewardUnclaimed", static_cast<int>(ERewardType::Gems));
+  game.set("FurnitureRewardUnclaimedValue", 4);
+  game.launch();
+  readOn("Our first client");
+  game.press("Enter");
+  readOn("Thank goodness");
+  readOn("clean-up");
+  const int gems = GameConstants::Gems;
+  buy("Clean up");
+  game.press("Claim Bonus");
+  game.waitForButton("Unlock Sofa");
+  EXPECT_EQ(GameConstants::Gems, gems + 4);
+  EXPECT_FALSE(game.hasButton("Play"));
+  buy("Sofa");
+  chooseAnOption();
+  game.waitForButton("Unlock Coffee Table");
+}
+
 }  // namespace
 }  // namespace tessara

@@ -19,9 +19,10 @@ int story() { return GameManager::instance ? GameManager::instance->storyNumber 
 int unlockedObjects() { return GameManager::instance ? GameManager::instance->totalUnlockedObjects : 0; }
 bool inNewInstallsFirstRoom() { return analytics()._version_2_7_1 && story() == 2; }
 
-// Whether the coins pay for a piece that the room offers, or is about to offer as its first.
+// Whether the coins pay for a piece that the room offers, or is about to offer as its first. A room that has not
+// yet gathered its pieces is given the benefit of the doubt.
 bool canPayForAPiece() {
-  if (!GameManager::instance) return true;
+  if (!GameManager::instance || GameManager::instance->allObjects.empty()) return true;
   for (const auto& object : GameManager::instance->allObjects)
     if (!object->Unlocked() && (object->Eligible() || object->isFirstObject) &&
         object->costToUnlock <= GameConstants::Coins)

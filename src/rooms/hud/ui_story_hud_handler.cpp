@@ -184,9 +184,10 @@ Routine UIStoryHUDHandler::OfferwallPrompt() {
   co_await until([] { return !DontDestroy::Loading(); });
   co_await until([] { return !QuestManager::instance || !QuestManager::instance->NotificationActive; });
   co_await seconds(1);
-  // Neither prompt covers the quests' announcement, which may have been asked for in this frame and loads at its end.
+  // Neither prompt comes together with the quests' announcement, which may have been asked for in this frame and
+  // loads at its end, nor with the live-event screen, which opens over the room after an event level with its gift.
   do co_await nextFrame();
-  while (scenes().isLoaded("QuestUnlocked"));
+  while (scenes().isLoaded("QuestUnlocked") || scenes().isLoaded("EventsUI"));
   const bool dealComing = SpecialDeals::instance && SpecialDeals::instance->DealPanelWillShowUp;
   if (!UIManager::instance->dailyLoginDone || dealComing) co_return;
 

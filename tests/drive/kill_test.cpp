@@ -75,8 +75,8 @@ TEST_F(KillTest, APlayerWhoseGameIsKilledEveryFewSecondsStillFinishesTheFirstRoo
   EXPECT_EQ(Bot::completedRoomCount(), 2);
 }
 
-// The first room hides Play until the tutorial leads there, which it does not again once its first piece is bought.
-TEST_F(KillTest, ANewPlayerKilledAfterTheFirstPieceFindsPlayOnReturn) {
+// A new install's first room has no Play: a player killed after its first piece goes on decorating it on return.
+TEST_F(KillTest, ANewPlayerKilledAfterTheFirstPieceGoesOnDecoratingOnReturn) {
   game.launch();
   Bot bot(game);
   while (GameConstants::TotalFurnitureUnlocked == 0) bot.step();
@@ -84,7 +84,9 @@ TEST_F(KillTest, ANewPlayerKilledAfterTheFirstPieceFindsPlayOnReturn) {
   game.relaunch();
   game.press("Play");
   game.waitForScene("HUD");
-  game.waitForButton("Play");
+  game.waitForButton("Unlock Sofa");
+  EXPECT_FALSE(game.hasButton("Play"));
+  EXPECT_EQ(GameConstants::TutorialStep.get(), 3);
 }
 
 // What an exchange takes and what it gives, as the store shows them. A kill must leave both changed or neither.

@@ -220,6 +220,31 @@ TEST_F(LiveEventsTest, TheGiftBoxIsPlayedOnItsOwnLevels) {
   EXPECT_FALSE(game.hasButton("Play Event"));
 }
 
+// The piggy bank's one-time explanation waits for the event screen, which opens over the room after an event level.
+TEST_F(LiveEventsTest, ThePiggyBanksExplanationWaitsForTheEventScreenAndItsGift) {
+  launchOnDay(kGiftBoxDay);
+  game.set("NextPiggyBankStartLevel", 2);
+  game.set("PiggyBankTutorialSeen", 0);
+  join();
+  const auto piggyExplained = [] {
+    const Node* explanation = scenes().findNode("Piggy Tutorial");
+    return explanation && explanation->activeInHierarchy();
+  };
+  for (int level = 1; level <= 3; ++level) {
+    game.press("Play Event");
+    winAndReturn();
+    for (double waited = 0; waited < 5; waited += 0.5) {
+      game.wait(0.5);
+      ASSERT_FALSE(piggyExplained()) << "after event level " << level;
+    }
+  }
+  takeGift();
+  game.press("Close");
+  game.waitUntil(piggyExplained, "the piggy bank's explanation");
+  game.press("OK");
+  EXPECT_EQ(game.getInt("PiggyBankTutorialSeen"), 1);
+}
+
 TEST_F(LiveEventsTest, DoubleHeartsHalveTheRefillUntilTheEnd) {
   launchOnDay(kHeartsDay);
   const auto& lives = EnergyManager::Instance;

@@ -6,11 +6,14 @@
 #include "rewards/room_complete/ui_reward_handler.h"
 #include "room_test.h"
 #include "rooms/room/room_scene.h"
+#include "word/screen/word_gui.h"
 
 namespace tessara {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using FirstRoomsTest = RoomTest;
 
 TEST_F(FirstRoomsTest, ANewInstallDecoratesItsFirstRoomAndReachesTheFirstLevel) {
@@ -47,6 +50,81 @@ TEST_F(FirstRoomsTest, ANewInstallDecoratesItsFirstRoomAndReachesTheFirstLevel) 
   for (const Json& event : game.events()) steps.push_back(textOf(event["parameters"], "tutorial_id"));
   for (int step = 1; step <= 34; ++step)
     EXPECT_THAT(steps, testing::Contains(fmt::format("19_{}", 20000 + step)).Times(1));
+}
+
+// A new player's whole road by taps, up to the first level won: the room offers nothing of its own until the host
+// has handed over in the second room, and then only Play.
+TEST_F(FirstRoomsTest, ANewPlayerIsOfferedPlayOnlyOnceTheHostHasHandedOver) {
+  const auto roomButtons = [this] {
+    std::vector<std::string> shown;
+    for (const char* name : {"Play", "Gems", "Home", "Settings", "Edit Design", "Your Rewards"})
+      if (game.hasButton(name)) shown.push_back(name);
+    return shown;
+  };
+  const auto step = [this] { return game.getInt("TutorialStep", 0); };
+  game.launch();
+  for (const char* button : {"Continue", "Enter"}) game.press(button);
+  for (const int dialogue : {-3, -2}) {
+    game.waitForButton("Continue");
+    EXPECT_EQ(step(), dialogue);
+    game.press("Continue");
+  }
+  game.waitForButton("Unlock Clean up");
+  EXPECT_EQ(step(), 3);
+  EXPECT_THAT(roomButtons(), IsEmpty());
+  buy("Clean up");
+  for (const char* piece : {"Sofa", "Coffee Table", "Chandelier", "Armchair", "Round Table", "Floor Lamp"}) {
+    game.wait(1);
+    EXPECT_THAT(roomButtons(), IsEmpty()) << "before the " << piece;
+    furnish(piece, 1);
+    EXPECT_EQ(step(), 3);
+  }
+  for (int panel = 0; panel < 3; ++panel) {
+    game.waitForButton("Continue");
+    EXPECT_THAT(roomButtons(), IsEmpty()) << "on the room's end, panel " << panel + 1;
+    game.press("Continue");
+  }
+  game.waitForScene("Menu");
+  game.wait(5);
+  game.press("Enter");
+  game.waitForButton("Unlock Sofa 1");
+  EXPECT_EQ(step(), 3);
+  EXPECT_THAT(roomButtons(), IsEmpty());
+  furnish("Sofa 1", 1);
+  game.waitForButton("Continue");
+  EXPECT_EQ(step(), 4);
+  EXPECT_THAT(roomButtons(), IsEmpty()) << "while the host speaks";
+  game.press("Continue");
+  game.waitForButton("Play");
+  EXPECT_EQ(step(), 5);
+  EXPECT_THAT(roomButtons(), ElementsAre("Play"));
+  EXPECT_EQ(game.getInt("TutorialComplete"), 0);
+  game.press("Play");
+  game.waitForScene("Game");
+  EXPECT_EQ(game.getInt("TutorialComplete"), 1);
+  game.waitUntil([] { return WordGui::instance && WordGui::instance->introDone; }, "the level's intro");
+  while (!WordGui::instance->gameOver) {
+    game.waitUntil([&] { return WordGui::instance->gameOver || game.board().ready; }, "the board or the win");
+    if (!WordGui::instance->gameOver) game.trace(game.board().words.front());
+  }
+  game.waitUntil([] { return WordGui::instance->winPanel->activeInHierarchy(); }, "the win panel");
+  EXPECT_EQ(step(), 6);
+  EXPECT_EQ(game.getInt("TutorialPlayMatch3Complete"), 1);
+
+  // A damaged save that has lost the tutorial's flags in the finished first room still offers Play there, whether
+  // its step is one that the road never holds in that room or the one it held until the room was finished.
+  holdBackDeals(game);
+  for (const int damagedStep : {2, 3}) {
+    game.set("TutorialStep", damagedStep);
+    for (const char* flag : {"TutorialComplete", "TutorialPlayMatch3Complete"}) game.set(flag, 0);
+    game.set("Level", 1);
+    game.wait(0.1);
+    game.relaunch();
+    game.waitForScene("Menu");
+    game.open("Story2");
+    game.waitForButton("Play");
+    EXPECT_THAT(roomButtons(), Contains("Play")) << "step " << damagedStep;
+  }
 }
 
 TEST_F(FirstRoomsTest, AnOldInstallIsShownTheBlueprintBeforeItsFirstPurchase) {

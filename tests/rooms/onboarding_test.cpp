@@ -45,6 +45,15 @@ class OnboardingTest : public GameTest {
     expectCleanScreen();
     game.press("Continue");
   }
+  // Where a new install's second room takes over from its first.
+  void enterStory1AtTheHandOver(int coins) {
+    game.set("TutorialStep", 3);
+    game.set("TutorialBluePrintComplete", 1);
+    game.launch();
+    game.wait(1);
+    game.set("Coins", coins);  // after the new install's own coins for its first room
+    game.open("Story1");
+  }
   void skipOnboarding() {
     for (const char* key : {"TutorialComplete", "TutorialPlayMatch3Complete", "TutorialBluePrintComplete"})
       game.set(key, 1);
@@ -172,6 +181,49 @@ TEST_F(OnboardingTest, AnUnclaimedGiftComesBackInPlaceOfTheHudAndPaysOnce) {
   game.waitForButton("No");
   game.back();
   EXPECT_TRUE(game.hasButton("Play"));
+}
+
+// The host's hand-over leads to the first piece, which a player short of coins cannot buy: Play is the way on.
+TEST_F(OnboardingTest, APlayerWhoCannotPayForTheFirstPieceIsLedToPlay) {
+  for (const int coins : {449, 60}) {
+    for (const char* flag : {"TutorialComplete", "TutorialPlayMatch3Complete"}) game.set(flag, 0);
+    enterStory1AtTheHandOver(coins);
+    game.press("Play");
+    game.waitForScene("Game");
+    EXPECT_EQ(game.getInt("TutorialComplete"), 1) << coins << " coins";
+    game.kill();
+  }
+}
+
+TEST_F(OnboardingTest, APlayerWhoCanPayForTheFirstPieceBuysItBeforePlay) {
+  enterStory1AtTheHandOver(450);
+  game.waitForButton("Unlock Sofa 1");
+  EXPECT_FALSE(game.hasButton("Play"));
+  buy("Sofa 1");
+  chooseAnOption();
+  readOn("short of coins");
+  game.press("Play");
+  game.waitForScene("Game");
+}
+
+// The first room's first piece is a clean-up, which has no options to come back to after the gift.
+TEST_F(OnboardingTest, AGiftLeftUnclaimedBeforeANewInstallGivesBackTheFirstRoomAfterItsClaim) {
+  game.set("FurnitureRewardUnclaimed", static_cast<int>(ERewardType::Gems));
+  game.set("FurnitureRewardUnclaimedValue", 4);
+  game.launch();
+  readOn("Our first client");
+  game.press("Enter");
+  readOn("Thank goodness");
+  readOn("clean-up");
+  const int gems = GameConstants::Gems;
+  buy("Clean up");
+  game.press("Claim Bonus");
+  game.waitForButton("Unlock Sofa");
+  EXPECT_EQ(GameConstants::Gems, gems + 4);
+  EXPECT_FALSE(game.hasButton("Play"));
+  buy("Sofa");
+  chooseAnOption();
+  game.waitForButton("Unlock Coffee Table");
 }
 
 }  // namespace

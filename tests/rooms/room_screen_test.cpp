@@ -166,6 +166,19 @@ TEST_F(RoomScreenTest, TheHudComesBackFromEveryPanelThatPlayOpens) {
   game.waitForButton("Play");
 }
 
+TEST_F(RoomScreenTest, AStoredLevelBelowTheFirstPlaysTheFirst) {
+  for (const int level : {-1, 0}) {
+    enter("Story1", 0);
+    game.set("Level", level);
+    game.press("Play");
+    game.waitForBoard();
+    EXPECT_THAT(game.board().words, testing::Contains("DOG")) << "level " << level;
+    EXPECT_FALSE(game.hasText("All Levels Complete"));
+    EXPECT_EQ(GameConstants::Level.get(), 1);
+    game.kill();
+  }
+}
+
 TEST_F(RoomScreenTest, ADueChallengeIsSkippedOnlyByItsOwnVideoOrAFreeSkip) {
   enter("Story1", 0);
   game.set("Level", KivoGameLevelManager::ABChallengeTriggerLevel());

@@ -2,6 +2,7 @@
 #include "core/state/game_constants.h"
 #include "engine/io/files.h"
 #include "engine/prelude.h"
+#include "shop/piggy/piggy_bank_match3_ui.h"
 #include "support/game_test.h"
 #include "word/board/word_hexa_container_manager.h"
 #include "word/board/word_hexa_obj.h"
@@ -235,6 +236,31 @@ TEST_F(BoardTest, TheOlderWinPopupCountsOnlyAFirstWin) {
     EXPECT_EQ(game.hasText("/10"), progress == 1);
     EXPECT_EQ(game.getInt("LevelCompleted_14"), 1);
   }
+}
+
+// There the older popup ends the level, and the word screen's own panels stay shut, before Play Next and after it.
+TEST_F(BoardTest, TheOlderWinPopupIsTheOnlyLevelEnd) {
+  game.app.options.settings.buildType = "Test";
+  game.set("NextPiggyBankStartLevel", 2);  // whose panel would come first
+  launchAt(kGarden);
+  game.open("OlderGame");
+  solveLayer();
+  const auto wordScreensEnd = [] {
+    const WordGui& gui = *WordGui::instance;
+    return gui.gameoOverPanel->activeInHierarchy() || gui.piggyUI->activeInHierarchy();
+  };
+  game.waitForButton("Play Next");
+  for (double waited = 0; waited < 3; waited += 0.5) {
+    game.wait(0.5);
+    ASSERT_FALSE(wordScreensEnd()) << "before Play Next";
+  }
+  game.press("Play Next");
+  for (double waited = 0; waited < 3; waited += 0.5) {
+    game.wait(0.5);
+    ASSERT_FALSE(wordScreensEnd()) << "after Play Next";
+  }
+  EXPECT_EQ(game.getInt("Level"), kGarden + 1);
+  EXPECT_EQ(manager().currentLevelData, manager().GetAllLevel()[kGarden]) << "the next level is on the board";
 }
 
 TEST_F(BoardTest, TheChapterListOpensAndLeadsBackIntoPlay) {

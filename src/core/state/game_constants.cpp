@@ -65,6 +65,7 @@ void GameConstants::notePayer(int purchased) {
 void GameConstants::copyMiddleOfGame(bool middle) { LocalMiddleOfGame = middle; }
 int GameConstants::limitActiveTier(int tier) { return std::clamp(tier, 0, PiggyMaxTierIndex); }
 int GameConstants::limitPurchasedTier(int tier) { return std::clamp(tier, -1, PiggyMaxTierIndex); }
+int GameConstants::limitLevel(int level) { return std::max(level, 1); }
 
 int GameConstants::GetIsLevelUnlocked(int level) { return store().getInt(fmt::format("LevelIsUnlocked{}", level)); }
 void GameConstants::SetIsLevelUnlocked(int level) { store().setInt(fmt::format("LevelIsUnlocked{}", level), 1); }

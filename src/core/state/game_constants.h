@@ -19,6 +19,7 @@ class GameConstants : public Component {
   static void copyMiddleOfGame(bool middle);
   static int limitActiveTier(int tier);
   static int limitPurchasedTier(int tier);
+  static int limitLevel(int level);
 
  public:
   static inline Ref<GameConstants> instance;
@@ -170,13 +171,13 @@ class GameConstants : public Component {
   static constexpr StoredInt FourteenDaysubtitleKeyNumber{"FourteenDaysubtitleKeyNumber"};
   static constexpr StoredInt RemoveAdCrossPromoCounter{"RemoveAdCrossPromoCounter", 1};
 
-  // The word level. The first two follow WordLevelType; the others ignore it.
-  static constexpr StoredInt Level{"Level", 1, {.key = keyForLevelType}};
+  // The word level. The first two follow WordLevelType; the others ignore it. Levels count from 1.
+  static constexpr StoredInt Level{"Level", 1, {.key = keyForLevelType, .limit = limitLevel}};
   static constexpr StoredInt OriginalLevel{
-      "OriginalLevel", 1, {.key = keyForLevelType, .beforeWrite = noteLevelChange}};
-  static constexpr StoredInt NormalLevel{"Level", 1};
-  static constexpr StoredInt NormalOriginalLevel{"OriginalLevel", 1};
-  static constexpr StoredInt ChallengeLevel{"ChallengeLevel", 1};
+      "OriginalLevel", 1, {.key = keyForLevelType, .limit = limitLevel, .beforeWrite = noteLevelChange}};
+  static constexpr StoredInt NormalLevel{"Level", 1, {.limit = limitLevel}};
+  static constexpr StoredInt NormalOriginalLevel{"OriginalLevel", 1, {.limit = limitLevel}};
+  static constexpr StoredInt ChallengeLevel{"ChallengeLevel", 1, {.limit = limitLevel}};
   static bool IsNormalLevel() { return WordLevelType == EWordLevelType::Normal; }
   static bool IsChallengeLevel() { return WordLevelType == EWordLevelType::Challenge; }
   static int GetIsLevelUnlocked(int level);

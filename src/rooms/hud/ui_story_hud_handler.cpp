@@ -25,6 +25,14 @@ constexpr float kMarkerSpeed = 17;  // world units a second
 
 bool newInstall() { return analytics()._version_2_7_1; }
 bool roomRewardPending() { return GameManager::instance && GameManager::instance->RewardPending(); }
+
+// The onboarding's own road passes through furnished rooms: a new install decorates its first room at the unlock step
+// until that room is finished, and the first story's room is furnished from its first piece to Play.
+bool onboardingFurnishes(const GameManager& room) {
+  const int step = GameConstants::TutorialStep;
+  if (newInstall() && room.storyNumber == 2) return step == UITutorialHandler::kFirstFurniture && room.Rewarded != 1;
+  return room.storyNumber == 1 && step >= UITutorialHandler::kFirstFurniture && step <= UITutorialHandler::kPlay;
+}
 std::string progressLabel(int unlocked, int total) { return fmt::format("{}/{}", unlocked, total); }
 
 }  // namespace
@@ -63,13 +71,14 @@ void UIStoryHUDHandler::OnEnterAnimation() {
   if (!GameConstants::TutorialBluePrintComplete) dealButtonRectElement->setActive(false);
   if (GameConstants::FurnitureRewardUnclaimed != -1 && !roomRewardPending()) return ShowUnclaimedFurnitureReward();
 
-  // Any trace of a level played counts. So does a finished tutorial, or a piece bought, after which the tutorial has
-  // nothing left to lead to but Play: a damaged save may have lost the flag and the level at once. At the Play step
-  // itself the tutorial's own set shows Play.
-  const bool bought = GameManager::instance && GameManager::instance->totalUnlockedObjects > 0;
+  // Any trace of a level played counts. So does a finished tutorial, or a piece bought where the tutorial's road has
+  // none, after which it has nothing left to lead to but Play: a damaged save may have lost the flag and the level at
+  // once. On that road the tutorial's own set shows Play, at its Play step only.
+  const GameManager* room = GameManager::instance.get();
+  const bool strayPiece = room && room->totalUnlockedObjects > 0 && !onboardingFurnishes(*room);
   const bool played = GameConstants::TutorialPlayMatch3Complete || GameConstants::NormalLevel > 1 ||
                       GameConstants::TutorialStep >= UITutorialHandler::kLevelWon || GameConstants::TutorialComplete ||
-                      (bought && GameConstants::TutorialStep != UITutorialHandler::kPlay);
+                      strayPiece;
   const bool guided = played && GameConstants::TutorialBluePrintComplete;
   ShowMainElements(guided);
   settingRectTransform->setActive(guided);
@@ -175,9 +184,10 @@ Routine UIStoryHUDHandler::OfferwallPrompt() {
   co_await until([] { return !DontDestroy::Loading(); });
   co_await until([] { return !QuestManager::instance || !QuestManager::instance->NotificationActive; });
   co_await seconds(1);
-  // Neither prompt covers the quests' announcement, which may have been asked for in this frame and loads at its end.
+  // Neither prompt comes together with the quests' announcement, which may have been asked for in this frame and
+  // loads at its end, nor with the live-event screen, which opens over the room after an event level with its gift.
   do co_await nextFrame();
-  while (scenes().isLoaded("QuestUnlocked"));
+  while (scenes().isLoaded("QuestUnlocked") || scenes().isLoaded("EventsUI"));
   const bool dealComing = SpecialDeals::instance && SpecialDeals::instance->DealPanelWillShowUp;
   if (!UIManager::instance->dailyLoginDone || dealComing) co_return;
 

@@ -140,6 +140,8 @@ void FurnitureRewardUI::Credit(int amount) {
 void FurnitureRewardUI::ShowOptions() {
   const SceneObject* furniture = selectedFurniture();
   logDebug("ShowOptions 2 {}", furniture ? furniture->objectName : "");
+  // A clean-up has no options to go back to, and its chooser would leave the room without a button.
+  if (furniture && furniture->isCleanUpObject) furniture = nullptr;
   UIManager& screen = *UIManager::instance;
   if (furniture) {
     showHud(false);

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
+#include "rooms/furniture/scene_object.h"
 #include "rooms/hud/ui_story_canvas_handler.h"
 #include "rooms/hud/ui_story_hud_handler.h"
 #include "rooms/room/game_manager.h"
@@ -17,6 +18,17 @@ constexpr const StoredInt& storedStep = GameConstants::TutorialStep;
 int story() { return GameManager::instance ? GameManager::instance->storyNumber : 0; }
 int unlockedObjects() { return GameManager::instance ? GameManager::instance->totalUnlockedObjects : 0; }
 bool inNewInstallsFirstRoom() { return analytics()._version_2_7_1 && story() == 2; }
+
+// Whether the coins pay for a piece that the room offers, or is about to offer as its first. A room that has not
+// yet gathered its pieces is given the benefit of the doubt.
+bool canPayForAPiece() {
+  if (!GameManager::instance || GameManager::instance->allObjects.empty()) return true;
+  for (const auto& object : GameManager::instance->allObjects)
+    if (!object->Unlocked() && (object->Eligible() || object->isFirstObject) &&
+        object->costToUnlock <= GameConstants::Coins)
+      return true;
+  return false;
+}
 
 void showRoomDetails(bool show) {
   if (auto& screen = UIManager::instance) screen->ToggleRoomDetails(show);
@@ -95,6 +107,11 @@ void UITutorialHandler::RunStep(int step) {
     case kFirstFurniture:
       logGameIntro(5);
       logTutorialMilestone(4);
+      // Too few coins for the first piece: nothing in the room can be done before a level has earned some.
+      if (unlockedObjects() == 0 && !canPayForAPiece()) {
+        storedStep = kPlay;
+        return RunStep(kPlay);
+      }
       return PointAtFirstFurniture();
     case kAfterFurniture:
       Hud().TutorialStep6();

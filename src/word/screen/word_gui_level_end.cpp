@@ -7,6 +7,7 @@
 #include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
 #include "core/effects/ui_particle_handler.h"
+#include "core/framework/popup.h"
 #include "core/hub/dont_destroy.h"
 #include "core/hub/loading_overlays.h"
 #include "core/state/game_constants.h"
@@ -80,6 +81,13 @@ void loadRoom(const std::string& room) {
   }
 }
 
+// A scene that holds the older win popup ends its levels with that popup alone, which leads on to the next level in
+// place: the screen's own panels would open over that level.
+bool olderPopupEndsLevel() {
+  const auto& popups = PopupManager::instance;
+  return popups && popups->GetPopupById("win");
+}
+
 }  // namespace
 
 void WordGui::ActiveEndScreen_func(bool em) {
@@ -101,7 +109,7 @@ void WordGui::ActiveEndScreen_func(bool em) {
   const auto& piggy = PiggyBankManager::Instance;
   if (!piggy || !piggy->PiggyBankActive()) return void(start(ActiveEndScreen_funcCo(true)));
   FillPiggyBank();
-  start(DelayPiggyBank());
+  start(olderPopupEndsLevel() ? ActiveEndScreen_funcCo(true) : DelayPiggyBank());
 }
 
 void WordGui::ShowEndImpression(const std::string& panel) {
@@ -153,12 +161,14 @@ Routine WordGui::ActiveEndScreen_funcCo(bool em) {
   buyBoosterPanel->setActive(false);
   if (em) co_await seconds(2);
 
-  ShowEndImpression("win.panel");
+  const bool panelShown = !olderPopupEndsLevel();
+  if (panelShown) ShowEndImpression("win.panel");
   analytics().LogFirebaseEvent_LevelPlayed(true);
-  wordnick->setActive(false);
-  AudioManager::PlayOneShot(Sound::MATCHTHREEWIN);
   GameConstants::TutorialStep = 6;
   GameConstants::gamewin = true;
+  if (!panelShown) co_return;
+  wordnick->setActive(false);
+  AudioManager::PlayOneShot(Sound::MATCHTHREEWIN);
   ShowEndPanel(true);
   if (KivoGameLevelManager::IsEventLevel()) co_return;
 

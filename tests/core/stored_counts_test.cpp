@@ -2,6 +2,7 @@
 #include "engine/io/store.h"
 #include "rewards/daily_login/daily_reward_handler.h"
 #include "support/game_test.h"
+#include "word/lives/energy_manager.h"
 
 namespace tessara {
 namespace {
@@ -19,6 +20,7 @@ TEST_F(StoredCountsTest, ABalanceOrCountBelowZeroReadsAsZero) {
   store().setInt("dailyLoginCollectedCount", std::numeric_limits<int>::min());
   store().setInt("FurnitureRewardUnclaimed", -1);
   store().setInt("PiggyPurchasedIndex", -1);
+  store().setInt("lifes", -5);
   EXPECT_EQ(GameConstants::Gems, 0);
   EXPECT_EQ(GameConstants::bulb, 0);
   EXPECT_EQ(GameConstants::Coins, 0);
@@ -26,6 +28,7 @@ TEST_F(StoredCountsTest, ABalanceOrCountBelowZeroReadsAsZero) {
   EXPECT_EQ(DailyRewardHandler::dailyLoginCollectedCount, 0);
   EXPECT_EQ(GameConstants::FurnitureRewardUnclaimed, -1);
   EXPECT_EQ(GameConstants::PiggyPurchasedIndex, -1);
+  EXPECT_EQ(EnergyManager::Instance->MyEnergyCount(), 0);
   GameConstants::Gems += 5;
   EXPECT_EQ(GameConstants::Gems, 5);
 }

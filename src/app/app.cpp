@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/damaged_save_notice.h"
+#include "app/full_disk_notice.h"
 #include "app/scene_table.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
@@ -35,6 +36,7 @@ void App::launch() {
   engine_ = std::make_unique<Engine>(engineOptions, clock, network, std::move(table));
   platform_ = std::make_unique<Platform>(chosen, outside);
   engine_->launch(chosen.startScene);
+  watchForFailedSaves();
   if (store().damagedCopy()) showDamagedSaveNotice(*store().damagedCopy());
 }
 

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/scene_table.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
 
 namespace tessara {
 namespace {
@@ -30,6 +32,15 @@ void addParsed(CLI::App& parser, const char* flag, T& target, Parse parse, const
 std::filesystem::path userDataFolder() {
   const char *xdg = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
   return xdg && *xdg ? std::filesystem::path(xdg) : std::filesystem::path(home ? home : ".") / ".local/share";
+}
+
+// The folder must be one that the game can make and keep its files in, checked before anything is written.
+void checkDataFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (folder.empty()) throw CLI::ValidationError("--data", "expected a folder");
+  std::filesystem::create_directories(folder, error);
+  if (!std::filesystem::is_directory(folder, error))
+    throw CLI::ValidationError("--data", "cannot make the folder " + folder.string());
 }
 
 }  // namespace
@@ -68,6 +79,9 @@ CommandLine readCommandLine(CommandLine::Program program, int argc, char** argv)
     parser.parse(argc, argv);
     if (!settingsFile.empty()) options.settings = loadSettings(settingsFile);
     if (!buildType.empty()) options.settings.buildType = buildType;
+    if (!makeSceneTable(options.settings.testBuild()).fixed.contains(options.settings.startScene))
+      throw SettingsError("the setting \"startScene\" names no scene");
+    if (game || parser.count("--data")) checkDataFolder(options.dataFolder);
     if (verbose) setLogLevel(LogLevel::Debug);
   } catch (const CLI::Success& request) {
     line.exitStatus = parser.exit(request);

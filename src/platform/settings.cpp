@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
+#include "engine/io/web.h"
 
 namespace tessara {
 namespace {
@@ -58,6 +59,35 @@ const std::map<std::string, std::string Settings::*> kKeys = {
     {"levelsUrl", &Settings::levelsUrl},
 };
 
+// Links that open outside the game. Besides the web and mail, the game's own stand-ins for the app store and the social
+// network's app, which show a sheet.
+const std::string Settings::*const kLinks[] = {
+    &Settings::storePage,      &Settings::shareLink,      &Settings::feedbackForm,     &Settings::privacyPolicy,
+    &Settings::socialPage,     &Settings::socialAppLink,  &Settings::roomFeedbackForm, &Settings::roomSocialPage,
+    &Settings::olderStoreLink, &Settings::olderShareLink, &Settings::rateLink,         &Settings::otherGameLink1,
+    &Settings::otherGameLink2, &Settings::otherGameLink3,
+};
+
+bool isLink(const std::string& link) {
+  for (const char* start : {"http://", "https://", "mailto:", "store://", "social://"})
+    if (link.starts_with(start)) return link.size() > std::string_view(start).size();
+  return link.empty();
+}
+
+// Numbers with points between them, such as 1.0.0.
+bool isVersion(const std::string& version) {
+  if (version.empty() || version.size() > 32) return false;
+  for (const std::string& part : split(version, '.'))
+    if (part.empty() || part.find_first_not_of("0123456789") != part.npos) return false;
+  return true;
+}
+
+std::string keyOf(const std::string Settings::*member) {
+  for (const auto& [key, field] : kKeys)
+    if (field == member) return key;
+  return "";
+}
+
 }  // namespace
 
 std::string Settings::resolve(const std::string& address) const {
@@ -78,8 +108,14 @@ Settings parseSettings(std::string_view text) {
     throw SettingsError("the setting \"buildType\" must be Prod, Staging or Test");
   if (result.eventTestMode != "off" && result.eventTestMode != "on")
     throw SettingsError("the setting \"eventTestMode\" must be on or off");
-  if (!result.host.empty() && !result.host.starts_with("http://") && !result.host.starts_with("https://"))
-    throw SettingsError("the setting \"host\" must start with http:// or https://");
+  if (!result.host.empty() && !isWebAddress(result.host))
+    throw SettingsError("the setting \"host\" must be an http:// or https:// address");
+  for (const auto member : {&Settings::appVersion, &Settings::liveVersion})
+    if (!isVersion(result.*member))
+      throw SettingsError("the setting \"" + keyOf(member) + "\" must be a version such as 1.0.0");
+  for (const auto member : kLinks)
+    if (!isLink(result.*member))
+      throw SettingsError("the setting \"" + keyOf(member) + "\" must be an http, https or mailto link");
   return result;
 }
 

@@ -38,6 +38,14 @@ TEST_F(CommandLineTest, ABadFlagOrSettingGivesOneLineThatNamesIt) {
       {R"({"buildType": "Debug"})", {}, "buildType"},
       {R"({"eventTestMode": "yes"})", {}, "eventTestMode"},
       {R"({"host": "ftp://x"})", {}, "host"},
+      {R"({"host": "http://[::1"})", {}, "host"},
+      {R"j({"privacyPolicy": "javascript:alert(1)"})j", {}, "privacyPolicy"},
+      {R"({"otherGameLink2": "file:///etc/passwd"})", {}, "otherGameLink2"},
+      {R"({"appVersion": "one"})", {}, "appVersion"},
+      {R"({"liveVersion": "1..2"})", {}, "liveVersion"},
+      {R"({"startScene": "Nowhere"})", {}, "startScene"},
+      {"{}", {"--data", ""}, "--data"},
+      {"{}", {"--data", "/dev/null"}, "--data"},
       {"{}", {"--size", "wide"}, "--size"},
       {"{}", {"--clock", "noon"}, "--clock"},
       {"{}", {"--frobnicate"}, "--frobnicate"},
@@ -46,6 +54,15 @@ TEST_F(CommandLineTest, ABadFlagOrSettingGivesOneLineThatNamesIt) {
     EXPECT_EQ(read(each.settings, each.flags).exitStatus, 2) << each.named;
     EXPECT_THAT(linesOf(complaint), testing::ElementsAre(testing::HasSubstr(each.named)));
   }
+}
+
+TEST_F(CommandLineTest, TakesLinksHostsAndVersionsOfEveryRightForm) {
+  const CommandLine line = read(R"({"host": "http://[::1]:8080/game", "appVersion": "2.10.3", "liveVersion": "3",
+      "privacyPolicy": "https://example.com/privacy", "feedbackForm": "mailto:help@example.com",
+      "socialPage": "http://example.com", "rateLink": "", "otherGameLink1": "store://other", "startScene": "Menu"})",
+                                {"--data", folder / "new/data"});
+  EXPECT_FALSE(line.exitStatus) << complaint;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "new/data"));
 }
 
 TEST_F(CommandLineTest, AddressesAreRelativeToTheHostUnlessWhole) {

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "engine/base/random.h"
+#include "engine/io/database.h"
 #include "engine/io/files.h"
 #include "support/temp_folder.h"
 
@@ -41,6 +42,36 @@ TEST_F(StoreTest, KeepsWhatWasCommittedWithItsType) {
   EXPECT_EQ(store.all(), expected);
   EXPECT_EQ(store.getInt("digits", 7), 7);
   EXPECT_FALSE(store.readStateFile("uncommitted.txt"));
+}
+
+// Another writer, or a damaged record, can leave numbers that do not fit the store's types.
+TEST_F(StoreTest, ReadsANumberOutOfItsTypesRangeAsTheNearestEnd) {
+  {
+    Store store(data.path());
+    ASSERT_TRUE(store.commit());
+  }
+  const std::pair<Database::Cell, Store::Value> cases[] = {
+      {41LL, 41},
+      {-41LL, -41},
+      {2'147'483'648LL, std::numeric_limits<int>::max()},
+      {9'223'372'036'854'775'807LL, std::numeric_limits<int>::max()},
+      {-2'147'483'649LL, std::numeric_limits<int>::min()},
+      {std::numeric_limits<long long>::min(), std::numeric_limits<int>::min()},
+      {0.5, 0.5f},
+      {1e300, std::numeric_limits<float>::max()},
+      {-1e300, -std::numeric_limits<float>::max()},
+  };
+  {
+    Database database(data / "state.db");
+    for (int i = 0; i < std::ssize(cases); ++i)
+      database.run("REPLACE INTO state VALUES(?, ?)", {"key" + std::to_string(i), cases[i].first});
+  }
+  const Store store(data.path());
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    const Store::Value* value = store.find("key" + std::to_string(i));
+    ASSERT_TRUE(value) << i;
+    EXPECT_EQ(*value, cases[i].second) << i;
+  }
 }
 
 // Each frame sets twenty keys and a file to its own number, and says so once it is committed.
@@ -100,6 +131,28 @@ TEST_F(StoreTest, SetsEachDamagedDatabaseAsideUntouched) {
   for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_TRUE(readFile(copies[i]) == damaged[i]) << copies[i];
 }
 
+// A first launch writes the database's header at once, so an empty file beside the game's other files was emptied by
+// something else.
+TEST_F(StoreTest, AnEmptiedDatabaseIsSetAsideUnlessTheFolderIsNew) {
+  writeFile(data / "state.db", "");
+  {
+    const Store store(data.path());
+    EXPECT_FALSE(store.damagedCopy());
+  }
+  {
+    Store store(data.path());
+    store.setInt("coins", 5);
+    store.writeStateFile("data/rewards.txt", "owed");
+    ASSERT_TRUE(store.commit());
+  }
+  writeFile(data / "state.db", "");
+  removePath(data / "state.db-wal");
+  const Store store(data.path());
+  ASSERT_TRUE(store.damagedCopy());
+  EXPECT_EQ(readFile(*store.damagedCopy()), "");
+  EXPECT_TRUE(store.all().empty());
+}
+
 TEST_F(StoreTest, RefusesASecondUserOfTheFolder) {
   std::optional<Store> first(data.path());
   EXPECT_THROW(Store{data.path()}, StoreError);
@@ -128,6 +181,32 @@ TEST_F(StoreTest, AFullDiskLosesNothingThatIsInMemory) {
   const Store store(data.path());
   EXPECT_EQ(store.getInt("coins"), 5);
   EXPECT_TRUE(store.getText("large") == large);
+}
+
+// While the disk is full nothing reaches it, and what was saved before stays whole; once space returns, the next commit
+// saves all that waited.
+TEST_F(StoreTest, ASimulatedFullDiskFailsEveryCommitUntilSpaceReturns) {
+  for (const bool spaceReturns : {false, true}) {
+    {
+      Store store(data.path());
+      store.setInt("coins", 5);
+      ASSERT_TRUE(store.commit());
+      store.simulateFullDisk(true);
+      store.setInt("coins", 6);
+      store.writeStateFile("data/rewards.txt", "owed");
+      EXPECT_FALSE(store.commit());
+      EXPECT_FALSE(store.commit());
+      EXPECT_TRUE(store.failing());
+      EXPECT_EQ(store.getInt("coins"), 6);
+      store.simulateFullDisk(!spaceReturns);
+      EXPECT_EQ(store.commit(), spaceReturns);
+      EXPECT_EQ(store.failing(), !spaceReturns);
+    }
+    const Store store(data.path());
+    EXPECT_FALSE(store.damagedCopy());
+    EXPECT_EQ(store.getInt("coins"), spaceReturns ? 6 : 5);
+    EXPECT_EQ(readFile(data / "data/rewards.txt"), spaceReturns ? std::optional<std::string>("owed") : std::nullopt);
+  }
 }
 
 TEST_F(StoreTest, TheNextLaunchWritesAStateFileThatCouldNotBeWritten) {

@@ -124,6 +124,23 @@ TEST_F(DailyLoginTest, AKillNeitherRerollsAGiftNorRepeatsAMilestone) {
   EXPECT_EQ(wealth(), before);
 }
 
+// A damaged save can hold any count; the days to each milestone must still be a count that makes sense.
+TEST_F(DailyLoginTest, ACountBelowZeroShowsTheDaysToEachMilestoneAsForNone) {
+  for (const int count : {0, std::numeric_limits<int>::min(), -1}) {
+    game.set("dailyLoginCollectedCount", count);
+    launchIntoRoom();
+    for (const char* milestone : {"Milestone 1", "Milestone 4"}) {
+      game.press(milestone);
+      game.wait(1);
+    }
+    std::vector<std::string> days;
+    for (const std::string& text : visibleTexts())
+      if (text.starts_with("Claim in")) days.push_back(text);
+    EXPECT_THAT(days, testing::ElementsAre("Claim in 29 Day(s)!")) << count;
+    game.kill();
+  }
+}
+
 TEST_F(DailyLoginTest, EachVideoDoublesOnlyItsOwnGift) {
   game.set("dailyLoginCollectedCount", 7);
   game.set("DailyBonusCount", 6);

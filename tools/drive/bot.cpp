@@ -6,6 +6,7 @@
 #include "core/developer/debug_console.h"
 #include "core/state/game_constants.h"
 #include "drive/driver.h"
+#include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 #include "engine/io/resources.h"
 #include "engine/prelude.h"
@@ -128,7 +129,7 @@ bool Bot::solveBoard() {
 
 bool Bot::leaveResult() {
   const bool worthAVisit = GameConstants::Coins >= cheapestOffer_ || timedRewardReady() ||
-                           GameConstants::NormalLevel >= levelAtLastBreak_ + kLevelsInASitting;
+                           GameConstants::NormalLevel >= saturatingAdd(levelAtLastBreak_, kLevelsInASitting);
   return worthAVisit ? tapFirstOf({"Back to Room", "Next Level", "Retry"})
                      : tapFirstOf({"Next Level", "Retry", "Back to Room"});
 }
@@ -144,7 +145,7 @@ void Bot::noteFinishedRoom() {
   const GameManager& room = open_room::room();
   const std::string scene = scenes().activeName();
   if (room.RewardPending() && (finished_.empty() || finished_.back().scene != scene))
-    finished_.push_back({scene, room.totalNumOfObjectsToBeUnlocked, GameConstants::NormalLevel - 1});
+    finished_.push_back({scene, room.totalNumOfObjectsToBeUnlocked, saturatingAdd(GameConstants::NormalLevel, -1)});
 }
 
 bool Bot::decorate() {

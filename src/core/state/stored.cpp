@@ -1,5 +1,7 @@
 #include "core/state/stored.h"
 
+#include <algorithm>
+
 #include "engine/io/store.h"
 #include "platform/settings.h"
 
@@ -16,6 +18,8 @@ std::string read(std::string_view key, std::string_view fallback) { return store
 template <class T>
 T Stored<T>::get() const {
   T value = rules_.key ? read(key(), fallback_) : read(key_, fallback_);
+  if constexpr (std::is_same_v<T, int>)
+    if (rules_.count) value = std::max(value, 0);
   return rules_.limit ? rules_.limit(std::move(value)) : value;
 }
 

@@ -21,6 +21,8 @@ class Stored {
     std::string (*key)(std::string_view plain) = nullptr;
     T (*limit)(T) = nullptr;  // on every read and write
     void (*beforeWrite)(T) = nullptr;
+    // A balance or a count: one that a damaged save holds below 0 reads as 0.
+    bool count = false;
   };
 
   constexpr explicit Stored(std::string_view key, Default fallback = {}, Rules rules = {})

@@ -4,6 +4,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/base/log.h"
 #include "engine/io/database.h"
 #include "engine/io/files.h"
@@ -19,9 +23,15 @@ Database::Cell toCell(const Store::Value& value) {
   return std::get<std::string>(value);
 }
 
+// A number out of the type's range, which another writer may have left, reads as the nearest end of it.
 std::optional<Store::Value> toValue(const Database::Cell& cell) {
-  if (auto* whole = std::get_if<long long>(&cell)) return static_cast<int>(*whole);
-  if (auto* real = std::get_if<double>(&cell)) return static_cast<float>(*real);
+  if (auto* whole = std::get_if<long long>(&cell))
+    return static_cast<int>(
+        std::clamp<long long>(*whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (auto* real = std::get_if<double>(&cell)) {
+    constexpr double most = std::numeric_limits<float>::max();
+    return static_cast<float>(std::isnan(*real) ? *real : std::clamp(*real, -most, most));
+  }
   if (auto* text = std::get_if<std::string>(&cell)) return *text;
   return std::nullopt;
 }
@@ -29,6 +39,18 @@ std::optional<Store::Value> toValue(const Database::Cell& cell) {
 std::optional<std::string> toText(const Database::Cell& cell) {
   auto* text = std::get_if<std::string>(&cell);
   return text ? std::optional(*text) : std::nullopt;
+}
+
+// A database file that holds no bytes in a folder that the game has used before was emptied by something, not made by
+// a first launch, which writes the file's header at once.
+bool emptiedDatabase(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::file_size(folder / kDatabaseName, error) != 0 || error) return false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "lock" && !name.starts_with(kDatabaseName)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -65,6 +87,7 @@ void Store::lockFolder() {
 
 void Store::open() {
   values_.clear();
+  if (emptiedDatabase(folder_)) throw DatabaseError("is empty", true);
   database_ = std::make_unique<Database>(folder_ / kDatabaseName);
   database_->run("PRAGMA journal_mode=WAL");
   database_->run("PRAGMA synchronous=NORMAL");
@@ -127,6 +150,7 @@ std::optional<std::string> Store::readStateFile(const std::string& name) const {
 bool Store::commit() {
   if (changed_.empty() && unwrittenFiles_.empty()) return true;
   try {
+    if (diskFull_) throw DatabaseError("database or disk is full", false);
     database_->transaction([this] { writeChanges(); });
     changed_.clear();
     flushStateFiles();

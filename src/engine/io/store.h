@@ -52,6 +52,10 @@ class Store {
 
   // The engine calls this as each frame's last step. After a failure the next call tries again.
   bool commit();
+  // Whether the last commit failed, so that what is in memory is not yet on the disk.
+  bool failing() const { return failing_; }
+  // For tests: every commit fails as on a full disk until this is set back.
+  void simulateFullDisk(bool full) { diskFull_ = full; }
   // Where a damaged database was put when this one was opened.
   const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopy_; }
 
@@ -69,6 +73,7 @@ class Store {
   std::map<std::string, std::optional<std::string>> unwrittenFiles_;  // no bytes: to be removed
   std::optional<std::filesystem::path> damagedCopy_;
   bool failing_ = false;
+  bool diskFull_ = false;
 };
 
 Store& store();

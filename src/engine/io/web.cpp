@@ -188,4 +188,10 @@ void Web::collectFinished() {
   }
 }
 
+bool isWebAddress(const std::string& address) {
+  if (!address.starts_with("http://") && !address.starts_with("https://")) return false;
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  return parsed && curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+}
+
 }  // namespace tessara

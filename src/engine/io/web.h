@@ -87,4 +87,7 @@ class Web {
 
 Web& web();
 
+// Whether the text is a whole http or https address that a request could be made to.
+bool isWebAddress(const std::string& address);
+
 }  // namespace tessara

@@ -21,9 +21,10 @@ class RewardDetails;
 class DailyRewardHandler : public Component {
  public:
   static constexpr int kDays = 7, kLastDay = kDays - 1;
-  static constexpr StoredInt dailyLoginCollectedCount{"dailyLoginCollectedCount"};  // in this milestone cycle
-  static constexpr StoredInt LastdailyLoginCollected{"LastdailyLoginCollected"};    // that count at the last milestone
-  static constexpr StoredInt dailyLoginStreak{"dailyLoginStreak"};                  // ever
+  // The days collected in this milestone cycle, that count at the last milestone, and the days ever.
+  static constexpr StoredInt dailyLoginCollectedCount{"dailyLoginCollectedCount", 0, {.count = true}};
+  static constexpr StoredInt LastdailyLoginCollected{"LastdailyLoginCollected", 0, {.count = true}};
+  static constexpr StoredInt dailyLoginStreak{"dailyLoginStreak", 0, {.count = true}};
   static constexpr StoredFlag NotificationAlertShown{"AskedPermission"};
 
   // What a day of this cycle paid, as an ERewardType and an amount.

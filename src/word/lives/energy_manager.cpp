@@ -10,7 +10,7 @@
 namespace tessara {
 namespace {
 
-constexpr const char* kCountKey = "lifes";
+constexpr StoredInt kCount{"lifes", 5, {.count = true}};  // full: maxEnergyCount
 constexpr const char* kPurchasedKey = "energyPurchased";
 constexpr const char* kRefillDate = "energy";
 constexpr const char* kInfiniteDate = "infiniteEnergy";
@@ -51,9 +51,9 @@ void EnergyManager::onFocus(bool focused) {
   deviceActive = focused;
 }
 
-int EnergyManager::MyEnergyCount() { return energyCount = store().getInt(kCountKey, maxEnergyCount); }
+int EnergyManager::MyEnergyCount() { return energyCount = kCount; }
 
-void EnergyManager::SetMyEnergyCount(int count) { store().setInt(kCountKey, energyCount = count); }
+void EnergyManager::SetMyEnergyCount(int count) { kCount = energyCount = count; }
 
 bool EnergyManager::InfiniteLifeActive() const { return infiniteDateTime > now(); }
 

@@ -67,6 +67,22 @@ TEST_F(DeveloperTest, TheRoomsLevelStepsStopAtTheFirstLevel) {
   EXPECT_TRUE(game.hasText("Challenge Level 1"));
 }
 
+// Each tap reveals the layer's words; a second one waits for the first, or the two would spell neither word.
+TEST_F(DeveloperTest, SolveLayerTappedAgainWhileItRunsStillWinsTheLevel) {
+  game.set("Level", 14);
+  game.set("TutorialExtraWord", 1);
+  launchToMenu(game);
+  game.open("Game");
+  game.waitForBoard();
+  game.press("Developer");
+  for (const double pause : {0.0, 1.3}) {
+    game.tap("Solve Layer");
+    game.wait(pause);
+  }
+  game.tap("Solve Layer");
+  game.waitUntil([&] { return game.getInt("Level") == 15; }, "the level won");
+}
+
 TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {
   openPanel();
   for (const char* text : {"2031-05-06 10:00", "soon"}) {

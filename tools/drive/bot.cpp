@@ -177,6 +177,7 @@ bool Bot::buyFurniture() {
     cheapestOffer_ = open_room::room().LevelComplete == 1 ? INT_MAX : 0;
     return false;
   }
+  levelWithoutOffers_.reset();
   const UnlockButton& cheapest = *std::ranges::min(offers, {}, price);
   cheapestOffer_ = cheapest.myObject->costToUnlock;
   if (cheapestOffer_ > GameConstants::Coins) return false;

@@ -8,6 +8,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/input_field.h"
 #include "support/game_test.h"
+#include "word/levels/kivo_game_level_manager.h"
 
 namespace tessara {
 namespace {
@@ -81,6 +82,27 @@ TEST_F(DeveloperTest, SolveLayerTappedAgainWhileItRunsStillWinsTheLevel) {
   }
   game.tap("Solve Layer");
   game.waitUntil([&] { return game.getInt("Level") == 15; }, "the level won");
+}
+
+// The testers' menu opens the timed rewards too. Their challenge row's Play starts the level from a room: over the menu
+// it would do nothing, and cannot be pressed.
+TEST_F(DeveloperTest, TheDueChallengeIsPlayedFromTheRoomAndNotFromTheMenu) {
+  for (const char* flag : {"TutorialPlayMatch3Complete", "TutorialBluePrintComplete", "EditDesignTutorialComplete"})
+    game.set(flag, 1);
+  launchToMenu(game);
+  game.set("Level", KivoGameLevelManager::ABChallengeTriggerLevel());
+  game.press("Close");  // the story list
+  game.press("Your Rewards");
+  game.waitForButton("Close");
+  EXPECT_TRUE(game.hasText("A new challenge is ready for you!"));
+  EXPECT_FALSE(game.hasButton("Play Challenge"));
+  game.press("Close");
+  game.open("Story1");
+  game.press("Your Rewards");
+  game.press("Play Challenge");
+  game.waitForButton("Skip Free");  // the room's own offer of the challenge
+  game.press("Play Challenge");
+  game.waitForScene("Game");
 }
 
 TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {

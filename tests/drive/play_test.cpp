@@ -1,7 +1,10 @@
 #include "drive/bot.h"
 #include "drive/monkey.h"
+#include "engine/io/store.h"
+#include "engine/scene/scenes.h"
 #include "rooms/room/open_room.h"
 #include "support/game_test.h"
+#include "support/menu_test.h"
 
 namespace tessara {
 namespace {
@@ -76,6 +79,29 @@ TEST_F(PlayTest, TheFirstRoomsWaitForALevelIsCountedAfresh) {
     for (const char* suffix : {"", "_option", "_canUnlock"}) game.set(piece + suffix, 0);
   enterFirstRoom(5);
   bot.play(5);
+}
+
+using StoryChoiceTest = MenuTest;
+
+// Offline, the bot gives up on a story that has to be downloaded, and goes back to the first. That counts for that
+// story alone: a new game on the device has another one next, and may not enter its first one again.
+TEST_F(StoryChoiceTest, TheBotsFailedDownloadsCountForTheStoryTheyWereFor) {
+  makeReturningPlayer(game, 5);
+  game.network(false);
+  game.launch();
+  Bot bot(game);
+  for (int steps = 0; !GameManager::instance; ++steps) {
+    ASSERT_LT(steps, 2000) << game.describeScreen();
+    bot.step();
+  }
+  EXPECT_NE(scenes().activeName(), "Story6");
+
+  store().removeAll();
+  game.frame();  // whose end stores it
+  game.kill();
+  game.network(true);
+  game.launch();
+  bot.play(1);
 }
 
 TEST_F(PlayTest, TheMonkeyBreaksNothingEarlyOrLater) {

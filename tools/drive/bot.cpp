@@ -205,6 +205,11 @@ bool Bot::chooseStory() {
   if (firstSeen == cards.end()) return false;
   auto wanted =
       std::ranges::find_if(cards, [](auto& card) { return !GameConstants::IsStoryCompleted(card->storySceneName); });
+  // A game begun again, as the testers' Delete Keys leaves it, has another story next.
+  if (const std::string next = wanted == cards.end() ? "" : (*wanted)->storySceneName; next != entryAttemptsAt_) {
+    entryAttemptsAt_ = next;
+    entryAttempts_ = 0;
+  }
   if (wanted >= cards.end() - 1 || entryAttempts_ >= kMostEntryAttempts) wanted = cards.begin();
 
   const SeenButton* way = find((*wanted)->enterButton.get());

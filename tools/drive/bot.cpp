@@ -114,6 +114,8 @@ bool Bot::closeTestersTools() {
 
 // Takes what is free, and otherwise looks for the way out.
 bool Bot::answerPanel() {
+  // Its own progress, which the cloud's copy would otherwise replace. Leaving the question open only asks it again.
+  if (lastTapped_ == "Keep Device" && tapFirstOf({"Yes"})) return true;
   return tapFirstOf({"Claim*", "Open Gift", "Got It", "Continue", "Tap To Continue", "OK", "Play Challenge",
                      "Keep Playing", "Resume", "Keep Device", "Later", "No", "No *", "no", "Done", "Blueprint", "Close",
                      "Cancel", "Day *"});

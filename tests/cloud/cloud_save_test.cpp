@@ -84,6 +84,14 @@ TEST_F(CloudSaveTest, KeepingTheDeviceReplacesTheCloudCopy) {
   EXPECT_TRUE(owns());
 }
 
+TEST_F(CloudSaveTest, TheBotKeepsItsOwnProgressAndPlaysOn) {
+  takeSecondPhone();
+  signIn();
+  game.waitForButton("Keep Cloud");
+  Bot(game).returnToPlay();
+  EXPECT_EQ(cloudLevel(), 5);
+}
+
 TEST_F(CloudSaveTest, ASignInThatGoesWrongChangesNeitherSide) {
   takeSecondPhone();
   const auto expectUntouched = [&] {

@@ -8,6 +8,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/input_field.h"
 #include "support/game_test.h"
+#include "word/levels/kivo_game_level_manager.h"
 
 namespace tessara {
 namespace {
@@ -65,6 +66,56 @@ TEST_F(DeveloperTest, TheRoomsLevelStepsStopAtTheFirstLevel) {
   EXPECT_EQ(game.getInt("Level"), 2);
   EXPECT_EQ(game.getInt("ChallengeLevel"), 1);
   EXPECT_TRUE(game.hasText("Challenge Level 1"));
+}
+
+// Each tap reveals the layer's words; a second one waits for the first, or the two would spell neither word.
+TEST_F(DeveloperTest, SolveLayerTappedAgainWhileItRunsStillWinsTheLevel) {
+  game.set("Level", 14);
+  game.set("TutorialExtraWord", 1);
+  launchToMenu(game);
+  game.open("Game");
+  game.waitForBoard();
+  game.press("Developer");
+  for (const double pause : {0.0, 1.3}) {
+    game.tap("Solve Layer");
+    game.wait(pause);
+  }
+  game.tap("Solve Layer");
+  game.waitUntil([&] { return game.getInt("Level") == 15; }, "the level won");
+}
+
+// The testers' menu opens the timed rewards too. Their challenge row's Play starts the level from a room: over the menu
+// it would do nothing, and cannot be pressed.
+TEST_F(DeveloperTest, TheDueChallengeIsPlayedFromTheRoomAndNotFromTheMenu) {
+  for (const char* flag : {"TutorialPlayMatch3Complete", "TutorialBluePrintComplete", "EditDesignTutorialComplete"})
+    game.set(flag, 1);
+  launchToMenu(game);
+  game.set("Level", KivoGameLevelManager::ABChallengeTriggerLevel());
+  game.press("Close");  // the story list
+  game.press("Your Rewards");
+  game.waitForButton("Close");
+  EXPECT_TRUE(game.hasText("A new challenge is ready for you!"));
+  EXPECT_FALSE(game.hasButton("Play Challenge"));
+  game.press("Close");
+  game.open("Story1");
+  game.press("Your Rewards");
+  game.press("Play Challenge");
+  game.waitForButton("Skip Free");  // the room's own offer of the challenge
+  game.press("Play Challenge");
+  game.waitForScene("Game");
+}
+
+// The switch that unlocks every story leaves a new player's list, which cannot scroll yet, on the first one.
+TEST_F(DeveloperTest, TheUnlockSwitchLeavesTheOnboardingListOnItsFirstStory) {
+  game.launch();
+  for (const char* name : {"Developer", "Unlock Stories", "Developer", "Continue", "Enter", "Continue", "Continue",
+                           "Unlock Clean up", "Buy"})
+    game.press(name);
+  for (const char* name : {"Unlock Coffee Table", "Buy", "Option 1", "Confirm", "Home"}) game.press(name);
+  game.waitForButton("Enter");
+  EXPECT_TRUE(game.hasButton("Story2"));
+  game.press("Enter");
+  game.waitForScene("Story2");
 }
 
 TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {

@@ -34,6 +34,19 @@ TEST_F(MenuTest, ANewPlayerIsLedToTheFirstRoomWithNoWayAside) {
   EXPECT_EQ(game.getInt("ActiveSceneValue"), 1);
 }
 
+// Past the first level the back key leaves that list, and Play shows the introduction again.
+TEST_F(MenuTest, TheIntroductionShownAgainTakesItsTap) {
+  game.set("Level", 2);
+  game.launch();
+  game.press("Continue", 4);
+  game.wait(1);
+  game.back();
+  game.press("Play");
+  game.press("Continue", 4);
+  game.waitForButton("Enter");
+  EXPECT_EQ(centredStory(), "Story2");
+}
+
 TEST_F(MenuTest, ANewInstallsStoriesRunSecondFirstThird) {
   game.set("TutorialComplete", 1);
   for (const auto& [finished, next] : {std::pair{"Story2", "Story1"}, {"Story1", "Story3"}}) {

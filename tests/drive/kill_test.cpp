@@ -201,6 +201,61 @@ TEST_F(KillDuringTest, TheDailyDealSoldForGemsIsNeverPaidWithoutBeingGiven) {
                     }});
 }
 
+// A piece with a gift: its price, the piece, the count of pieces bought and the gift all go together. The gift, once
+// stored, is offered again on the way back into the room, and paid.
+TEST_F(KillDuringTest, APieceWithAGiftIsNeverBoughtWithoutTheGift) {
+  const int coins = 5000, gems = 40;
+  std::set<bool> made;
+  for (long frame = 0;; frame += frame < 8 ? 1 : 4) {
+    Driver device({.servicesFolder = services.path()});
+    makeReturningPlayer(device, 0);
+    for (const auto& [key, value] : {std::pair{"TutorialPlayMatch3Complete", 1},
+                                     {"TutorialBluePrintComplete", 1},
+                                     {"EditDesignTutorialComplete", 1},
+                                     {"ABDailyLoginStartLevel", 1000},
+                                     {"ABToggleLaunchAds", 0},
+                                     {"AdMobOpenAdActive", 0},
+                                     {"Room1_Sofa1", 1},
+                                     {"Room1_WallArt_canUnlock", 1},
+                                     {"Coins", coins},
+                                     {"Gems", gems}})
+      device.set(key, value);
+    device.next("ab", "never");
+    device.launch();
+    device.waitForScene("Menu");
+    device.waitUntil([] { return !DontDestroy::Loading(); }, "the menu");
+    device.open("Story1");
+    device.press("Unlock Wall Art");
+    device.waitForButton("Buy");
+    int price = 0;
+    for (const auto& object : open_room::room().allObjects)
+      if (object->objectName == "Room1_WallArt") price = object->costToUnlock;
+    const long opened = device.frames();
+    device.afterFrame = [&device, opened, frame] {
+      if (device.frames() - opened >= frame) throw KillHere{};
+    };
+    try {
+      device.tap("Buy");
+      device.waitForButton("Claim Bonus");
+      device.afterFrame = nullptr;
+      break;
+    } catch (const KillHere&) {
+      device.afterFrame = nullptr;
+      device.relaunch();
+    }
+    const bool bought = device.getInt("Room1_WallArt") == 1;
+    made.insert(bought);
+    EXPECT_EQ(device.getInt("Coins"), bought ? coins - price : coins) << "killed in frame " << frame;
+    EXPECT_EQ(device.getInt("TotalFurnitureUnlocked"), bought) << "killed in frame " << frame;
+    if (!bought) continue;
+    device.waitForButton("Play");
+    device.open("Story1");
+    device.press("Claim Bonus");
+    EXPECT_EQ(device.getInt("Gems"), gems + 10) << "killed in frame " << frame;
+  }
+  EXPECT_EQ(made.size(), 2u);
+}
+
 // The second of two phones with one account takes the first one's cloud copy over its own state.
 TEST_F(KillDuringTest, ACloudRestoreIsNeverHalfMade) {
   {

@@ -115,6 +115,8 @@ bool Bot::closeTestersTools() {
 
 // Takes what is free, and otherwise looks for the way out.
 bool Bot::answerPanel() {
+  // Its own progress, which the cloud's copy would otherwise replace. Leaving the question open only asks it again.
+  if (lastTapped_ == "Keep Device" && tapFirstOf({"Yes"})) return true;
   return tapFirstOf({"Claim*", "Open Gift", "Got It", "Continue", "Tap To Continue", "OK", "Play Challenge",
                      "Keep Playing", "Resume", "Keep Device", "Later", "No", "No *", "no", "Done", "Blueprint", "Close",
                      "Cancel", "Day *"});
@@ -178,6 +180,7 @@ bool Bot::buyFurniture() {
     cheapestOffer_ = open_room::room().LevelComplete == 1 ? INT_MAX : 0;
     return false;
   }
+  levelWithoutOffers_.reset();
   const UnlockButton& cheapest = *std::ranges::min(offers, {}, price);
   cheapestOffer_ = cheapest.myObject->costToUnlock;
   if (cheapestOffer_ > GameConstants::Coins) return false;
@@ -205,6 +208,11 @@ bool Bot::chooseStory() {
   if (firstSeen == cards.end()) return false;
   auto wanted =
       std::ranges::find_if(cards, [](auto& card) { return !GameConstants::IsStoryCompleted(card->storySceneName); });
+  // A game begun again, as the testers' Delete Keys leaves it, has another story next.
+  if (const std::string next = wanted == cards.end() ? "" : (*wanted)->storySceneName; next != entryAttemptsAt_) {
+    entryAttemptsAt_ = next;
+    entryAttempts_ = 0;
+  }
   if (wanted >= cards.end() - 1 || entryAttempts_ >= kMostEntryAttempts) wanted = cards.begin();
 
   const SeenButton* way = find((*wanted)->enterButton.get());

@@ -77,7 +77,8 @@ class Bot {
   int cheapestOffer_ = 0;                  // as last seen in the room
   std::optional<int> levelWithoutOffers_;  // since when the room has had none
   int levelAtLastBreak_ = 0;
-  int entryAttempts_ = 0;  // at the next story, since the last break
+  int entryAttempts_ = 0;        // at the next story, since the last break
+  std::string entryAttemptsAt_;  // that story
 };
 
 }  // namespace tessara

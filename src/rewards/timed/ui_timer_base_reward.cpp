@@ -107,7 +107,8 @@ void UITimerBaseReward::AddChallengeRow(int dueLevel) {
   play.node().name = "Play Challenge";
   play.node().getInChildren<Text>()->setTerm("play");
   play.setActive(true);
-  play.setInteractable(due && !WordGui::instance);
+  // It starts the level from the room, and so does nothing over the menu or the word game.
+  play.setInteractable(due && UIManager::instance && !WordGui::instance);
   play.onClick.add(*this, &UITimerBaseReward::PlayChallengeLevel);
 }
 

@@ -78,6 +78,7 @@ class SceneObject : public Component {
   void BecomeSelected();
 
   void Pay();
+  void RecordBonus();
   void SaveDataDelayed();
   Routine UnlockRoutine();
   void OfferBonus();

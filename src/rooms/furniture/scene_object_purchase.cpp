@@ -54,7 +54,18 @@ void SceneObject::Pay() {
   GameConstants::Coins -= costToUnlock;
   QuestManager::AddProgressForTask(Quest::SPEND_MONEY_RANGE, costToUnlock);
   analytics().LogFirebaseEvent_Sink(ESourceItemType::coin, costToUnlock, GameConstants::Coins);
+  // What the piece earns is stored in the frame that takes its price, so that a kill cannot part the two.
+  GameConstants::TotalFurnitureUnlocked += 1;
+  if (IsBonusFurniture()) RecordBonus();
   unlockButton->setActive(false);
+}
+
+// The gift is stored as unclaimed before its panel opens: the room offers an unclaimed gift again on every visit.
+void SceneObject::RecordBonus() {
+  QuestManager::AddProgressForTask(Quest::GET_FURNITURE_BONUS, 1);
+  FurnitureRewardHandler::instance->IsRewardFurniture(objectName);
+  GameConstants::FurnitureRewardUnclaimed = GameConstants::FurnitureRewardAvailableType.get();
+  GameConstants::FurnitureRewardUnclaimedValue = GameConstants::FurnitureRewardAvailableCount.get();
 }
 
 void SceneObject::SaveDataDelayed() {
@@ -77,7 +88,6 @@ Routine SceneObject::UnlockRoutine() {
   co_await endOfFrame();
   if (room().totalUnlockedObjects != room().totalNumOfObjectsToBeUnlocked) screen().ConfirmApplyOptionWithouHide();
   co_await endOfFrame();
-  GameConstants::TotalFurnitureUnlocked += 1;
   co_await endOfFrame();
   screen().UpdateCoinsBalance();
   co_await endOfFrame();
@@ -87,10 +97,8 @@ Routine SceneObject::UnlockRoutine() {
 }
 
 void SceneObject::OfferBonus() {
-  QuestManager::AddProgressForTask(Quest::GET_FURNITURE_BONUS, 1);
   EventsHelper::LogEvent(fmt::format("buy_name_bonus_{}_room{}", objectName, room().storyNumber));
   screen().furnitureRewardUI->SetGiftPositonToTheFurnitureButtonPosition(*unlockButtonElement->rewardStickerPopout);
-  FurnitureRewardHandler::instance->IsRewardFurniture(objectName);
   screen().ShowFurnitureReward(true);
   FurnitureRewardHandler::instance->ShowReward();
   screen().ShowHideOptionsPanel(false);

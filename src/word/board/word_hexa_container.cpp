@@ -197,7 +197,13 @@ Routine WordHexaContainer::AnimationNextLayer() {
   FinishAnimation = true;
 }
 
-Routine WordHexaContainer::Reveal(Vec2 position, bool everyWord) {
+void WordHexaContainer::QueueReveal(Vec2 position, bool everyWord) {
+  const RoutineHandle before = reveal_;
+  reveal_ = start(Reveal(before, position, everyWord));
+}
+
+Routine WordHexaContainer::Reveal(RoutineHandle before, Vec2 position, bool everyWord) {
+  co_await before;
   // The booster bar opens a little before a shuffle has placed its cells.
   co_await until([this] { return FinishAnimation; });
   FinishAnimation = false;  // until the word check has taken the word

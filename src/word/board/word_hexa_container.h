@@ -44,9 +44,10 @@ class WordHexaContainer : public MonoHandler {
   Routine AnimationHideLayer();
   Routine AnimationNextLayer();
 
-  // Trails fly from this world place to the letters of the first unfound word, or of every word.
-  Routine BoosterShowAWordOnLayer(Vec2 position) { return Reveal(position, false); }
-  Routine BoosterShowFullWordOnLayer(Vec2 position) { return Reveal(position, true); }
+  // Trails fly from this world place to the letters of the first unfound word, or of every word. A reveal waits for
+  // the one before it: two at once would send their trails to the same cells, and spell neither word.
+  void BoosterShowAWordOnLayer(Vec2 position) { QueueReveal(position, false); }
+  void BoosterShowFullWordOnLayer(Vec2 position) { QueueReveal(position, true); }
 
  private:
   BoardVariant variantAt(int dataIndex);
@@ -57,7 +58,8 @@ class WordHexaContainer : public MonoHandler {
   void fadeWithAnswers(float alpha, float rowsAlpha, float scale);
   Routine ShuffleSteps(float halfway);
   Routine AnimationShuffle(bool loadGirdSuccess);
-  Routine Reveal(Vec2 position, bool everyWord);
+  void QueueReveal(Vec2 position, bool everyWord);
+  Routine Reveal(RoutineHandle before, Vec2 position, bool everyWord);
   void sendTrail(Vec2 from, WordHexaObj& cell, bool lastkey);
 
   Cells wordHexaObjsInGame;
@@ -66,7 +68,7 @@ class WordHexaContainer : public MonoHandler {
   std::shared_ptr<CellsByWord> wordHexasLayer = std::make_shared<CellsByWord>();  // shared with the word check
   std::string dataGrid;
   int totalCharRemainInLevel = 0;
-  RoutineHandle shuffle_, shufflePass_;
+  RoutineHandle shuffle_, shufflePass_, reveal_;
 };
 
 }  // namespace tessara

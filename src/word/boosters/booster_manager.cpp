@@ -101,7 +101,7 @@ void BoosterManager::OnEventBoosterFullWordOnLayer() {
   if (!MayUse(SHOW_FULL_WORD)) return;
   // The word check unlocks the bar, once the word has flown.
   VisibleButtonBooster(false);
-  start(currentLayer()->BoosterShowAWordOnLayer(buttonShowFullWordOnLayer->node().worldPosition()));
+  currentLayer()->BoosterShowAWordOnLayer(buttonShowFullWordOnLayer->node().worldPosition());
   RecordUse(SHOW_FULL_WORD);
 }
 
@@ -120,7 +120,7 @@ void BoosterManager::OnEventBoosterShuffle(bool shuffleWrongPosition) {
 
 void BoosterManager::CheatBoosterFullWordOnLayer() {
   if (const auto layer = currentLayer())
-    start(layer->BoosterShowFullWordOnLayer(buttonShowFullWordOnLayer->node().worldPosition()));
+    layer->BoosterShowFullWordOnLayer(buttonShowFullWordOnLayer->node().worldPosition());
 }
 
 void BoosterManager::RecordUse(BoosterType type) {

@@ -105,19 +105,6 @@ TEST_F(DeveloperTest, TheDueChallengeIsPlayedFromTheRoomAndNotFromTheMenu) {
   game.waitForScene("Game");
 }
 
-// The switch that unlocks every story leaves a new player's list, which cannot scroll yet, on the first one.
-TEST_F(DeveloperTest, TheUnlockSwitchLeavesTheOnboardingListOnItsFirstStory) {
-  game.launch();
-  for (const char* name : {"Developer", "Unlock Stories", "Developer", "Continue", "Enter", "Continue", "Continue",
-                           "Unlock Clean up", "Buy"})
-    game.press(name);
-  for (const char* name : {"Unlock Coffee Table", "Buy", "Option 1", "Confirm", "Home"}) game.press(name);
-  game.waitForButton("Enter");
-  EXPECT_TRUE(game.hasButton("Story2"));
-  game.press("Enter");
-  game.waitForScene("Story2");
-}
-
 TEST_F(DeveloperTest, AQuestDateThatDoesNotParseKeepsTheLastOne) {
   openPanel();
   for (const char* text : {"2031-05-06 10:00", "soon"}) {

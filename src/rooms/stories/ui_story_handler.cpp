@@ -77,8 +77,6 @@ void UIStoryHandler::OnEnterAnimation() {
 
 // A story just finished is shown first, and the list then moves on to the next.
 void UIStoryHandler::FocusCurrentStory() {
-  // The onboarding list cannot scroll and shows its first card alone, whatever else the testers' switch has unlocked.
-  if (Onboarding()) CurrentStoryNumber = 0;
   const bool hasAnimation = std::ranges::any_of(storyElements, [](const auto& card) { return card->AnimationActive; });
   UIStoryElement& current = *at(storyElements, CurrentStoryNumber);
   const bool replay = GameConstants::NormalRoomCompleted && !onetimeanimationshown && !hasAnimation;

@@ -1,7 +1,9 @@
 #include "core/state/game_constants.h"
 #include "core/time/date_time_handler.h"
 #include "engine/prelude.h"
+#include "engine/ui/image.h"
 #include "rewards/daily_login/daily_reward_handler.h"
+#include "rewards/daily_login/reward_details.h"
 #include "rewards/welcome_back/return_users_gift.h"
 #include "rooms/room/game_manager.h"
 #include "rooms/screen/ui_manager.h"
@@ -167,6 +169,26 @@ TEST_F(DailyLoginTest, AMilestonesDetailsToggle) {
   game.tapAt({5, 5});
   game.wait(0.5);
   EXPECT_FALSE(game.hasText("Claim in"));
+}
+
+// Each milestone's details open under its day's number, and their tail, which points up at it, is drawn that way.
+TEST_F(DailyLoginTest, AMilestonesDetailsPointUpAtItsNumberWithoutCoveringIt) {
+  launchIntoRoom();
+  game.press("Milestone 1");
+  game.wait(0.5);
+  const Node& strip = scenes().find<DailyRewardHandler>()->node().named("Milestones");
+  for (const DailyRewardHandler::Milestone& milestone : scenes().find<DailyRewardHandler>()->milestones) {
+    const Node& details = milestone.rewardDetails->node();
+    const Node& tail = details.named("Tail");
+    EXPECT_EQ(tail.require<Image>().picture, "ui/bubble_tail_up");
+    EXPECT_EQ(tail.rotation, 0);
+    const Node* number = nullptr;  // the badge beside the milestone's button
+    for (const auto& each : strip.children())
+      if (each->name == "Badge" && std::abs(each->position.x - details.parent()->position.x) < 1) number = each.get();
+    ASSERT_NE(number, nullptr);
+    EXPECT_LE(details.position.y + details.parent()->position.y + details.size.y / 2,
+              number->position.y - number->size.y / 2);
+  }
 }
 
 TEST_F(DailyLoginTest, TheNotificationQuestionHoldsTheRoomUntilItIsSettled) {

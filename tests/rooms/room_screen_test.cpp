@@ -2,7 +2,9 @@
 #include "drive/sight.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
+#include "engine/ui/image.h"
 #include "room_test.h"
+#include "rooms/furniture/furniture_buttons.h"
 #include "rooms/furniture/furniture_look.h"
 #include "rooms/furniture/secondary_scene_object.h"
 #include "word/levels/kivo_game_level_manager.h"
@@ -54,6 +56,21 @@ TEST_F(RoomScreenTest, TheBuyButtonNamesThePriceOfItsTag) {
   EXPECT_EQ(labelOf("Unlock Coffee Table"), price);
   game.press("Unlock Coffee Table");
   EXPECT_EQ(labelOf("Buy"), price);
+}
+
+// Turned over, a tail shows its lip above its face, an outline with nothing inside: one that points up has its own
+// picture.
+TEST_F(RoomScreenTest, ABubbleUnderItsTagPointsUpWithATailDrawnThatWay) {
+  enter("Story1", 0);
+  for (const auto& [place, picture, edge] : {std::tuple{Vec2{0, 200}, "ui/bubble_tail_up", anchor::kTop},
+                                             std::tuple{Vec2{0, -200}, "ui/bubble_tail", anchor::kBottom}}) {
+    Node node("Tag");
+    buildPriceTag(node, place);
+    const Node& tail = node.named("Tail");
+    EXPECT_EQ(tail.require<Image>().picture, picture);
+    EXPECT_EQ(tail.rotation, 0);
+    EXPECT_EQ(tail.anchorMin, edge);
+  }
 }
 
 TEST_F(RoomScreenTest, CancelGivesBackTheWholeLookOfAStoredOptionThatWasOutOfRange) {

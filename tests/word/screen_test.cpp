@@ -4,6 +4,7 @@
 #include "engine/io/localisation.h"
 #include "engine/io/web.h"
 #include "engine/prelude.h"
+#include "engine/ui/image.h"
 #include "support/game_test.h"
 #include "word/dictionary/definitions.h"
 #include "word/dictionary/wordnik_manager.h"
@@ -97,6 +98,17 @@ TEST_F(WordScreenTest, ANewPlayerIsLedThroughTheFirstTwoLevels) {
   EXPECT_EQ(GameConstants::glass + GameConstants::bulb, 0);
   game.press("Bulb");
   EXPECT_TRUE(gui().buyBulbPanel->activeInHierarchy());
+}
+
+// Turned, a tail shows its lip beside its face, an outline with nothing inside: one that points sideways has its own
+// picture.
+TEST_F(WordScreenTest, TheFirstPromptPointsAtTheBoardWithAFilledTail) {
+  play(1);
+  const Node& bubble = scenes().activeRoot().named("Trace DOG").named("Bubble");
+  const Node& tail = bubble.named("Tail");
+  EXPECT_EQ(tail.require<Image>().picture, "ui/bubble_tail_side");
+  EXPECT_EQ(tail.rotation, 0);
+  EXPECT_GT(tail.screenRect().max.x, bubble.screenRect().max.x);
 }
 
 TEST_F(WordScreenTest, TheBulbsLockComesOffOnceTheGlassIsUsed) {

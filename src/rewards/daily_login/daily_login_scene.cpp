@@ -73,9 +73,9 @@ void buildDayTab(Node& panel, Handler& daily, int day) {
 }
 
 RewardDetails& buildDetails(Node& strip, float x) {
-  Node& hanger = strip.addChild("Details Place", {x, -196});
+  Node& hanger = strip.addChild("Details Place", {x, -214});  // its tail ends under the milestone, not over it
   Node& popup = theme::picture(hanger, "Details", "ui/bubble", {}, {330, 250}).node().hide();
-  theme::picture(popup, "Tail", "ui/bubble_tail", {0, 12}).node().anchor(anchor::kTop).rotation = 180;
+  theme::picture(popup, "Tail", "ui/bubble_tail_up", {0, 6}).node().anchor(anchor::kTop);
   popup.setScale(0);
   auto& details = popup.add<RewardDetails>();
   details.claimInDaysText = theme::label(popup, "Days", "", {0, -66}, {290, 46}, 30, Style::Body);

@@ -43,7 +43,10 @@ ActionBubble buildBubble(Node& parent, float side, float shift, float lift, cons
   Node& bubble = lifeSize(parent, "Bubble Holder").addChild("Bubble", {shift, lift * side});
   const theme::Bubble body = theme::speechBubble(bubble, "Body", "", {0, kBubbleSize.y / 2 * side}, kBubbleSize);
   body.root.add<Blocker>();
-  if (side < 0) body.tail.anchor(anchor::kTop).at({0, 12}).rotation = 180;
+  if (side < 0) {  // a bubble under its tag points up with a tail drawn that way, lit from above like the bubble
+    body.tail.anchor(anchor::kTop).at({0, 18});
+    body.tail.require<Image>().picture = "ui/bubble_tail_up";
+  }
   body.tail.position.x = -shift;
   body.text.node().at({0, 58}).size = {kBubbleSize.x - 44, 64};
   body.text.wrap = false;

@@ -47,7 +47,8 @@ class TracingHand : public Component {
 Node& buildTracePrompt(Node& parent, const std::string& word, const char* term) {
   Node& prompt = parent.addFill("Trace " + word).hide();
   const theme::Bubble bubble = theme::speechBubble(prompt, "Bubble", term, {kAnswersCentre.x, -300}, {620, 170}, 38);
-  bubble.tail.anchor(anchor::kRight).at({7, 0}).rotation = 90;
+  bubble.tail.anchor(anchor::kRight).at({16, -3}).size = {48, 72};  // drawn pointing right, its lip under it
+  bubble.tail.require<Image>().picture = "ui/bubble_tail_side";
   theme::popWhenShown(bubble.root);
   Node& hand = prompt.addChild("Hand");
   theme::picture(hand, "Picture", "ui/hand").node().pivot = {0.35, 1.05};

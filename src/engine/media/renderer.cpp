@@ -111,6 +111,7 @@ Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), redra
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software";
   if (!SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
+  if (redraw_ == Redraw::ByArea) showPart_ = findShowPart(target);
 }
 
 Renderer::~Renderer() = default;
@@ -133,7 +134,10 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   }
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
-  if (redraw_ == Redraw::ByArea) {
+  if (redraw_ == Redraw::ByArea && showPart_) {
+    // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself.
+    whole |= std::exchange(keptScreen_, screen_) != screen_;
+  } else if (redraw_ == Redraw::ByArea) {
     whole |= !keepCanvas();
     SDL_SetRenderTarget(target_, canvas_.get());
   }
@@ -144,14 +148,21 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   if (changed > screen_.area() / 2) drawn_ = {screen_};
   for (const PixelBox& area : drawn_) paint(list, area);
   if (redraw_ == Redraw::ByArea) {
-    SDL_SetRenderTarget(target_, nullptr);
+    if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     const SDL_Rect all{0, 0, screen_.right, screen_.bottom};
-    SDL_RenderCopy(target_, canvas_.get(), &all, &all);
+    if (!showPart_ && !drawn_.empty()) SDL_RenderCopy(target_, canvas_.get(), &all, &all);
     shown_ = list;
     std::swap(shownBoxes_, boxes_);
   }
   evict();
+}
+
+void Renderer::show() {
+  if (redraw_ == Redraw::ByArea && drawn_.empty()) return;
+  if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(target_);
+  SDL_RenderFlush(target_);
+  for (const PixelBox& box : drawn_) showPart_(box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
 
 bool Renderer::keepCanvas() {

@@ -126,12 +126,14 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   if (std::exchange(generation_, pictures().generation()) != pictures().generation()) whole = true;
   height_ = view.pixels.y;
   frame_ = gameTime().frame;
-  ++draws_;
   screen_ = {0, 0, rounded(view.pixels.x), rounded(view.pixels.y)};
   if (std::exchange(scenesChanged_, false)) {
     letGoOfUnseen(list);
     stretched_.clear();
   }
+  // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
+  // its own, and is counted in frames, as textures are, rather than in frames drawn.
+  std::erase_if(stretched_, [&](const auto& each) { return frame_ - each.second.lastDrawn > 30; });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
   if (redraw_ == Redraw::ByArea && showPart_) {
@@ -408,7 +410,7 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     setClip(itemClip_);
   }
-  place->second.lastDrawn = draws_;
+  place->second.lastDrawn = frame_;
   SDL_Texture* const made = place->second.texture.handle.get();
   const Color tint = painting_->tint;
   SDL_SetTextureColorMod(made, toByte(tint.r), toByte(tint.g), toByte(tint.b));
@@ -438,7 +440,6 @@ void Renderer::evict() {
   };
   std::erase_if(pictures_, [&](const auto& each) { return stale(each.second, 1800); });
   std::erase_if(texts_, [&](const auto& each) { return stale(each.second.second, 60); });
-  std::erase_if(stretched_, [&](const auto& each) { return draws_ - each.second.lastDrawn > 30; });
 }
 
 Bitmap captureScreen() {

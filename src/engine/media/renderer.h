@@ -72,7 +72,7 @@ class Renderer {
   // A picture scaled to the size it is shown at.
   struct Stretched {
     Texture texture;
-    long lastDrawn = 0;
+    long lastDrawn = 0;  // the frame
   };
   using StretchKey = std::tuple<long, int, int, int, int, int, int>;
 
@@ -111,7 +111,6 @@ class Renderer {
   float pixelsPerUnit_ = 0;
   float height_ = 0;
   long frame_ = 0;
-  long draws_ = 0;
   long serials_ = 0;
   int generation_ = -1;
   bool scenesChanged_ = false;

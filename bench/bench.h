@@ -26,6 +26,8 @@ std::filesystem::path thisProgram();
 enum class Bound { AtMost, AtLeast };
 // Prints a figure beside its target.
 void report(const std::string& what, double value, const char* unit, double target, Bound bound = Bound::AtMost);
+// Counts a target as missed, such as one that a process of its own measured.
+void miss();
 // Prints a figure that has no target.
 void note(const std::string& what, double value, const char* unit);
 

@@ -62,6 +62,8 @@ void report(const std::string& what, double value, const char* unit, double targ
              target, met ? "" : "  MISSED");
 }
 
+void miss() { missed = true; }
+
 void note(const std::string& what, double value, const char* unit) {
   fmt::print("{:<64}{:>11.2f} {}\n", what, value, unit);
 }

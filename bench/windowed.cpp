@@ -1,6 +1,8 @@
 // What is measured in a real window: the start, the cost of standing still, and memory.
 #include <SDL.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "bench.h"
@@ -85,7 +87,9 @@ void measureStart() {
   report("The difference", percentile(game, 50) - percentile(bare, 50), "ms", 150);
 }
 
-void measureIdle() {
+namespace {
+
+void measureIdleOnce() {
   WindowedGame device;
   device.bot.play(20);
   device.bot.returnToPlay();
@@ -96,13 +100,25 @@ void measureIdle() {
   device.game.relaunch();
   while (!device.game.hasButton("Home") || !device.game.hasButton("Play")) device.bot.step();
   const WindowedGame::Cost room = device.leaveAlone();
-  note("A room, left alone, which is never still", room.percentOfCore, "%");
+  report("A room, left alone, which is never still", room.percentOfCore, "%", 10);
   note("  frames drawn", room.drawsPerSecond, "a second");
 
   device.minimise();
   const WindowedGame::Cost minimised = device.leaveAlone();
   note("Minimised", minimised.percentOfCore, "%");
   report("  frames drawn", minimised.drawsPerSecond, "", 0);
+}
+
+}  // namespace
+
+void measureIdle() {
+  measureIdleOnce();
+  // bench/run asks for SDL's software renderer; a window's own default is measured too, in a process of its own.
+  if (!SDL_getenv("SDL_RENDER_DRIVER")) return;
+  unsetenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+  fmt::print("On the default renderer\n");
+  if (!runProgram({thisProgram(), "idle"})) miss();
 }
 
 void measureMemory() {

@@ -111,6 +111,7 @@ Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), redra
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software";
   if (!SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
+  if (redraw_ == Redraw::ByArea) showPart_ = findShowPart(target);
 }
 
 Renderer::~Renderer() = default;
@@ -125,15 +126,20 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   if (std::exchange(generation_, pictures().generation()) != pictures().generation()) whole = true;
   height_ = view.pixels.y;
   frame_ = gameTime().frame;
-  ++draws_;
   screen_ = {0, 0, rounded(view.pixels.x), rounded(view.pixels.y)};
   if (std::exchange(scenesChanged_, false)) {
     letGoOfUnseen(list);
     stretched_.clear();
   }
+  // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
+  // its own, and is counted in frames, as textures are, rather than in frames drawn.
+  std::erase_if(stretched_, [&](const auto& each) { return frame_ - each.second.lastDrawn > 30; });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
-  if (redraw_ == Redraw::ByArea) {
+  if (redraw_ == Redraw::ByArea && showPart_) {
+    // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself.
+    whole |= std::exchange(keptScreen_, screen_) != screen_;
+  } else if (redraw_ == Redraw::ByArea) {
     whole |= !keepCanvas();
     SDL_SetRenderTarget(target_, canvas_.get());
   }
@@ -144,14 +150,21 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   if (changed > screen_.area() / 2) drawn_ = {screen_};
   for (const PixelBox& area : drawn_) paint(list, area);
   if (redraw_ == Redraw::ByArea) {
-    SDL_SetRenderTarget(target_, nullptr);
+    if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     const SDL_Rect all{0, 0, screen_.right, screen_.bottom};
-    SDL_RenderCopy(target_, canvas_.get(), &all, &all);
+    if (!showPart_ && !drawn_.empty()) SDL_RenderCopy(target_, canvas_.get(), &all, &all);
     shown_ = list;
     std::swap(shownBoxes_, boxes_);
   }
   evict();
+}
+
+void Renderer::show() {
+  if (redraw_ == Redraw::ByArea && drawn_.empty()) return;
+  if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(target_);
+  SDL_RenderFlush(target_);
+  for (const PixelBox& box : drawn_) showPart_(box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
 
 bool Renderer::keepCanvas() {
@@ -397,7 +410,7 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     setClip(itemClip_);
   }
-  place->second.lastDrawn = draws_;
+  place->second.lastDrawn = frame_;
   SDL_Texture* const made = place->second.texture.handle.get();
   const Color tint = painting_->tint;
   SDL_SetTextureColorMod(made, toByte(tint.r), toByte(tint.g), toByte(tint.b));
@@ -427,7 +440,6 @@ void Renderer::evict() {
   };
   std::erase_if(pictures_, [&](const auto& each) { return stale(each.second, 1800); });
   std::erase_if(texts_, [&](const auto& each) { return stale(each.second.second, 60); });
-  std::erase_if(stretched_, [&](const auto& each) { return draws_ - each.second.lastDrawn > 30; });
 }
 
 Bitmap captureScreen() {

@@ -6,6 +6,7 @@
 
 #include "engine/media/bitmap.h"
 #include "engine/media/draw_list.h"
+#include "engine/media/show_part.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,7 +41,9 @@ std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std
                                   const std::vector<DrawItem>& after, const std::vector<PixelBox>& boxesAfter);
 
 // Draws a frame with SDL. Pictures and texts become textures at the size they are shown, and are let go when unused.
-// By default a frame is drawn into a picture kept from the last one, only where it changed, and then shown whole.
+// By default a frame is drawn into a picture kept from the last one, only where it changed, and then shown whole. Where
+// the driver draws on the processor and the window can be shown in part, the window's back buffer is that picture, and
+// only what changed is shown.
 class Renderer {
  public:
   enum class Redraw { ByArea, Whole };
@@ -49,6 +52,8 @@ class Renderer {
   ~Renderer();
 
   void draw(const DrawList& list, const Viewport& view);
+  // Puts the frame drawn last on the window. Nothing is shown when nothing changed.
+  void show();
   // Called when the loaded scenes change: the next frame drawn lets go of the pictures it does not show.
   void scenesChanged() { scenesChanged_ = true; }
   // The kept picture may have lost its pixels (a reset device, a window shown again): the next frame is drawn whole.
@@ -67,7 +72,7 @@ class Renderer {
   // A picture scaled to the size it is shown at.
   struct Stretched {
     Texture texture;
-    long lastDrawn = 0;
+    long lastDrawn = 0;  // the frame
   };
   using StretchKey = std::tuple<long, int, int, int, int, int, int>;
 
@@ -106,11 +111,12 @@ class Renderer {
   float pixelsPerUnit_ = 0;
   float height_ = 0;
   long frame_ = 0;
-  long draws_ = 0;
   long serials_ = 0;
   int generation_ = -1;
   bool scenesChanged_ = false;
   bool wholeNext_ = true;
+  ShowPart showPart_;
+  PixelBox keptScreen_;  // that the back buffer was drawn at
 };
 
 // What the player sees now, drawn without a window.

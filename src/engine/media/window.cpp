@@ -90,7 +90,7 @@ void Window::draw() {
   else if (list == shown_)
     return;
   renderer_->draw(list, viewport());
-  SDL_RenderPresent(target_);
+  renderer_->show();
   ++framesDrawn_;
   shown_ = std::move(list);
 }

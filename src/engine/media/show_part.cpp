@@ -10,10 +10,24 @@
 
 namespace tessara {
 
+namespace {
+
+// The software renderer draws straight into the window's own pixels, which stay from frame to frame until a resize.
+ShowPart windowSurfacePart(SDL_Window* window) {
+  return [window](int left, int top, int width, int height) {
+    const SDL_Rect box{left, top, width, height};
+    SDL_UpdateWindowSurfaceRects(window, &box, 1);
+  };
+}
+
+}  // namespace
+
 ShowPart findShowPart(SDL_Renderer* target) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(target, &info) != 0 || std::string_view(info.name) != "opengl") return {};
+  if (SDL_GetRendererInfo(target, &info) != 0) return {};
   SDL_Window* const window = SDL_RenderGetWindow(target);
+  if (std::string_view(info.name) == "software") return window ? windowSurfacePart(window) : ShowPart{};
+  if (std::string_view(info.name) != "opengl") return {};
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
   if (!window || !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};

@@ -10,8 +10,8 @@ namespace tessara {
 // from the top left.
 using ShowPart = std::function<void(int left, int top, int width, int height)>;
 
-// A way to show part of a window, where showing the whole costs as much as drawing it: with OpenGL drawn on the
-// processor, on X11. Empty elsewhere, where the window is shown whole.
+// A way to show part of a window, where showing the whole costs as much as drawing it: the software renderer's
+// window, and OpenGL drawn on the processor on X11. Empty elsewhere, where the window is shown whole.
 ShowPart findShowPart(SDL_Renderer* target);
 
 }  // namespace tessara

@@ -81,6 +81,14 @@ void GameManager::ShowOptionButtons(const std::array<std::string, 3>& images, co
     screen().optionButtons[option]->picture = ImagesLibrary::GetThumbnailByName(images[option]);
 }
 
+bool GameManager::CanPayForAPiece() const {
+  if (allObjects.empty()) return true;
+  return std::ranges::any_of(allObjects, [](const auto& object) {
+    return !object->Unlocked() && (object->Eligible() || object->isFirstObject) &&
+           object->costToUnlock <= GameConstants::Coins;
+  });
+}
+
 void GameManager::CheckOffersLater() {
   after(1, [this] { CheckIfNoPurchaseButton(); });
 }

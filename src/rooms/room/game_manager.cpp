@@ -94,7 +94,14 @@ void GameManager::CheckOffersLater() {
 }
 
 void GameManager::CheckIfNoPurchaseButton() {
-  if (totalUnlockedObjects < kOffersWanted || SpecialDealsUI::instance || !screen().dailyLoginDone) return;
+  // With too few pieces bought for the rule below, those that follow them are all that the room can offer, and a
+  // damaged save may have lost that they are eligible.
+  if (totalUnlockedObjects < kOffersWanted) {
+    for (const auto& object : allObjects)
+      if (object->Unlocked() && !object->isUnlockedByDefault) object->RestoreDependentsEligibility();
+    return;
+  }
+  if (SpecialDealsUI::instance || !screen().dailyLoginDone) return;
   // All of these have put the unlock buttons away, so that their absence would tell nothing. The first two end by
   // running this rule.
   if (editDesign().isEditing || screen().Photographing()) return;

@@ -47,6 +47,24 @@ TEST_F(MenuTest, TheIntroductionShownAgainTakesItsTap) {
   EXPECT_EQ(centredStory(), "Story2");
 }
 
+// The onboarding shows the first card alone and holds the list still; a damaged save that has lost its tutorial flag
+// must not hold a player who has played levels there.
+TEST_F(MenuTest, APlayerWhoHasPlayedLevelsChoosesAStoryWhateverTheTutorialFlagSays) {
+  for (const int flag : {0, -1, -2'000'000'000, 2}) {
+    makeReturningPlayer(game, 3);
+    game.set("TutorialComplete", flag);
+    game.set("Story2Completed", 0);
+    game.set("ActiveSceneValue", 0);
+    game.launch();
+    game.press("Play");
+    game.wait(0.6);
+    EXPECT_TRUE(game.hasButton("Close")) << flag;
+    game.press("Enter");
+    game.waitForScene("Story4");
+    game.kill();
+  }
+}
+
 TEST_F(MenuTest, ANewInstallsStoriesRunSecondFirstThird) {
   game.set("TutorialComplete", 1);
   for (const auto& [finished, next] : {std::pair{"Story2", "Story1"}, {"Story1", "Story3"}}) {

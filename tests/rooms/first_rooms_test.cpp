@@ -193,6 +193,43 @@ TEST_F(CompletionTest, AVideoDoublesTheReward) {
   EXPECT_EQ(game.getInt("2x_rewardclaimroom3"), 1);
 }
 
+using DamagedRoomTest = RoomTest;
+
+// A piece bought makes those that follow it eligible; flags that a damaged save holds as anything but 1 must not leave
+// a room with one piece bought, where no other rule makes offers, with nothing to buy.
+TEST_F(DamagedRoomTest, ThePiecesThatFollowABoughtOneAreOfferedWhateverTheirFlagsHold) {
+  holdBackDeals(game);
+  beOldInstall();
+  bePastOnboarding();
+  enter("Story2", 0);
+  std::vector<std::string> others;
+  for (const auto& piece : open_room::room().allObjects)
+    if (piece->objectName != "Room2_Cleanup1") others.push_back(piece->objectName + "_canUnlock");
+  game.kill();
+  own({"Room2_Cleanup1"});
+  for (const int junk : {-1, 0, 2, 2'000'000'000}) {
+    for (const std::string& key : others) game.set(key, junk);
+    enter("Story2", 5000);
+    EXPECT_THAT(offers(), testing::Contains("Sofa 1")) << junk;
+    game.kill();
+  }
+}
+
+// A room is rewarded only once it is complete.
+TEST_F(DamagedRoomTest, AFurnishedAndRewardedRoomCountsAsCompleteWhateverItsFlagHolds) {
+  beOldInstall();
+  bePastOnboarding();
+  own({"Room2_Cleanup1", "Room2_Sofa1", "Room2_CoffeeTable1", "Room2_Chandelier1", "Room2_Armchair1",
+       "Room2_RoundTable1", "Room2_FloorLamp1", "Story2rewarded", "Story2Completed"});
+  for (const int junk : {0, -7, 100'000}) {
+    game.set("Story2complete", junk);
+    enter("Story2", 0);
+    EXPECT_EQ(game.getInt("Story2complete"), 1) << junk;
+    EXPECT_EQ(game.getInt("Story2available"), 0) << "the reward was paid: " << junk;
+    game.kill();
+  }
+}
+
 using EveryRoomTest = RoomTest;
 
 // Catches a price tag or a bubble that lies under the HUD, off the screen, or under another.

@@ -54,6 +54,15 @@ class OnboardingTest : public GameTest {
     game.set("Coins", coins);  // after the new install's own coins for its first room
     game.open("Story1");
   }
+  // Up to the host's hand-over, with the coins given or the new install's own.
+  void enterNewInstallsFirstRoom(std::optional<int> coins = {}) {
+    game.launch();
+    if (coins) game.set("Coins", *coins);
+    readOn("Our first client");
+    game.press("Enter");
+    readOn("Thank goodness");
+    readOn("clean-up");
+  }
   void skipOnboarding() {
     for (const char* key : {"TutorialComplete", "TutorialPlayMatch3Complete", "TutorialBluePrintComplete"})
       game.set(key, 1);
@@ -193,6 +202,36 @@ TEST_F(OnboardingTest, APlayerWhoCannotPayForTheFirstPieceIsLedToPlay) {
     EXPECT_EQ(game.getInt("TutorialComplete"), 1) << coins << " coins";
     game.kill();
   }
+}
+
+// A new install's first room is decorated before any level, on coins that a damaged save may not hold: Play earns them,
+// whether the coins fall short at the host's hand-over or after some of the room was bought.
+TEST_F(OnboardingTest, ANewInstallThatCannotPayForItsFirstRoomIsLedToPlay) {
+  enterNewInstallsFirstRoom(60);
+  game.press("Play");
+  game.waitForScene("Game");
+  EXPECT_EQ(game.getInt("TutorialComplete"), 1);
+}
+
+TEST_F(OnboardingTest, ANewInstallThatRunsOutOfCoinsInItsFirstRoomIsLedToPlay) {
+  enterNewInstallsFirstRoom();
+  buy("Clean up");
+  game.waitForButton("Unlock Sofa");
+  game.relaunch();
+  game.wait(1);
+  game.set("Coins", 0);
+  game.open("Story2");
+  game.press("Play");
+  game.waitForScene("Game");
+  EXPECT_EQ(game.getInt("TutorialComplete"), 1);
+}
+
+TEST_F(OnboardingTest, ANewInstallThatCanPayForItsFirstRoomDecoratesItBeforePlay) {
+  enterNewInstallsFirstRoom();
+  EXPECT_FALSE(game.hasButton("Play"));
+  buy("Clean up");
+  game.waitForButton("Unlock Sofa");
+  EXPECT_FALSE(game.hasButton("Play"));
 }
 
 TEST_F(OnboardingTest, APlayerWhoCanPayForTheFirstPieceBuysItBeforePlay) {

@@ -117,6 +117,16 @@ void SceneObject::ApplySurcharge() {
   logDebug("Instantiate Unlock Button : --- {} {} {}", costToUnlock, onStartCost, surcharge);
 }
 
+// Buying a piece makes the pieces that follow it eligible, for good; a damaged save may hold their flags as something
+// other than 1.
+void SceneObject::RestoreDependentsEligibility() {
+  for (const auto& next : dependencies)
+    if (!next->Eligible()) {
+      next->isEligibleToUnlock = 1;
+      next->ShowOutLine();
+    }
+}
+
 void SceneObject::MakeDependenciesEligible() {
   if (makeDependencyEligibleOnlyIfUnlocked && !Unlocked()) return;
   for (const auto& next : dependencies) {

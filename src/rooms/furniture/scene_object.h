@@ -56,6 +56,8 @@ class SceneObject : public Component {
 
   void ShowOutLine();
   void MakeDependenciesEligible();
+  // Makes those of its dependencies eligible that are not; for a piece bought.
+  void RestoreDependentsEligibility();
   void SelectObject();
   void SelectObjectForEdit();
   void UnlockThisObject();

@@ -134,6 +134,8 @@ void UIStoryHUDHandler::ShowTutorialSet() {
   const bool inStory2 = GameManager::instance && GameManager::instance->storyNumber == 2;
   if (inStory2 || GameConstants::TutorialStep > 1) ShowBlueprintPointer(false);
   if (!inStory2 || !newInstall()) return;
+  // A new install decorates its first room without Play, on coins that pay for all of it; with fewer, Play earns more.
+  if (!GameManager::instance->CanPayForAPiece()) return ShowPlayOnlySet();
   ShowProgress(true);
   containerRectElement->setActive(true);
 }

@@ -81,12 +81,27 @@ void GameManager::ShowOptionButtons(const std::array<std::string, 3>& images, co
     screen().optionButtons[option]->picture = ImagesLibrary::GetThumbnailByName(images[option]);
 }
 
+bool GameManager::CanPayForAPiece() const {
+  if (allObjects.empty()) return true;
+  return std::ranges::any_of(allObjects, [](const auto& object) {
+    return !object->Unlocked() && (object->Eligible() || object->isFirstObject) &&
+           object->costToUnlock <= GameConstants::Coins;
+  });
+}
+
 void GameManager::CheckOffersLater() {
   after(1, [this] { CheckIfNoPurchaseButton(); });
 }
 
 void GameManager::CheckIfNoPurchaseButton() {
-  if (totalUnlockedObjects < kOffersWanted || SpecialDealsUI::instance || !screen().dailyLoginDone) return;
+  // With too few pieces bought for the rule below, those that follow them are all that the room can offer, and a
+  // damaged save may have lost that they are eligible.
+  if (totalUnlockedObjects < kOffersWanted) {
+    for (const auto& object : allObjects)
+      if (object->Unlocked() && !object->isUnlockedByDefault) object->RestoreDependentsEligibility();
+    return;
+  }
+  if (SpecialDealsUI::instance || !screen().dailyLoginDone) return;
   // All of these have put the unlock buttons away, so that their absence would tell nothing. The first two end by
   // running this rule.
   if (editDesign().isEditing || screen().Photographing()) return;

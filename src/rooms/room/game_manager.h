@@ -47,6 +47,9 @@ class GameManager : public Component {
 
   void ShowOptionButtons(const std::array<std::string, 3>& images, const std::array<Vec2, 3>& positions);
   void CheckIfNoPurchaseButton();
+  // Whether the coins pay for a piece that the room offers, or is about to offer as its first. A room that has not
+  // yet gathered its pieces is given the benefit of the doubt.
+  bool CanPayForAPiece() const;
 
  private:
   void onCreate() override;

@@ -60,6 +60,8 @@ void UIManager::UpdateObjectsLeftToUnlock(int num) {
       manager.LevelComplete = 1;
       manager.RewardAvailable = 1;
     }
+    // A room is rewarded only once complete; a damaged save may have lost the one flag and kept the other.
+    if (manager.LevelComplete != 1) manager.LevelComplete = 1;
   }
   if (manager.Rewarded == 1) GameConstants::SetStoryToComplete();
 }

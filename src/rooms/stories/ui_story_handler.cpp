@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_view.h"
 #include "rooms/stories/ui_story_element.h"
 #include "rooms/tutorial/onboarding_log.h"
+#include "rooms/tutorial/ui_tutorial_handler.h"
 
 namespace tessara {
 
@@ -29,8 +30,12 @@ void reportStoryPanel() {
 
 }  // namespace
 
+// The onboarding's Play completes the tutorial before any level, so a level played ends the onboarding too, whatever a
+// damaged save says of the tutorial's flag.
 bool UIStoryHandler::Onboarding() {
-  return !GameConstants::TutorialComplete && !GameConstants::IsStoryCompleted("Story2");
+  const bool played = GameConstants::TutorialPlayMatch3Complete || GameConstants::NormalLevel > 1 ||
+                      GameConstants::TutorialStep >= UITutorialHandler::kLevelWon;
+  return !GameConstants::TutorialComplete && !GameConstants::IsStoryCompleted("Story2") && !played;
 }
 
 void UIStoryHandler::onCreate() {

@@ -19,16 +19,7 @@ int story() { return GameManager::instance ? GameManager::instance->storyNumber 
 int unlockedObjects() { return GameManager::instance ? GameManager::instance->totalUnlockedObjects : 0; }
 bool inNewInstallsFirstRoom() { return analytics()._version_2_7_1 && story() == 2; }
 
-// Whether the coins pay for a piece that the room offers, or is about to offer as its first. A room that has not
-// yet gathered its pieces is given the benefit of the doubt.
-bool canPayForAPiece() {
-  if (!GameManager::instance || GameManager::instance->allObjects.empty()) return true;
-  for (const auto& object : GameManager::instance->allObjects)
-    if (!object->Unlocked() && (object->Eligible() || object->isFirstObject) &&
-        object->costToUnlock <= GameConstants::Coins)
-      return true;
-  return false;
-}
+bool canPayForAPiece() { return !GameManager::instance || GameManager::instance->CanPayForAPiece(); }
 
 void showRoomDetails(bool show) {
   if (auto& screen = UIManager::instance) screen->ToggleRoomDetails(show);
@@ -79,8 +70,13 @@ void UITutorialHandler::RunNewInstallStep(int step) {
       return;
     case kHandOver:
       logGameIntro(4, 4);
-      storedStep = kFirstFurniture;
       GameConstants::TutorialBluePrintComplete = true;
+      // Too few coins for the first piece: Play, which the HUD offers at this step, earns them.
+      if (!canPayForAPiece()) {
+        storedStep = kPlay;
+        return RunNewInstallStep(kPlay);
+      }
+      storedStep = kFirstFurniture;
       Hud().TutorialStep3();
       return PointAtFirstFurniture();
     default:

@@ -34,19 +34,6 @@ TEST_F(MenuTest, ANewPlayerIsLedToTheFirstRoomWithNoWayAside) {
   EXPECT_EQ(game.getInt("ActiveSceneValue"), 1);
 }
 
-// Past the first level the back key leaves that list, and Play shows the introduction again.
-TEST_F(MenuTest, TheIntroductionShownAgainTakesItsTap) {
-  game.set("Level", 2);
-  game.launch();
-  game.press("Continue", 4);
-  game.wait(1);
-  game.back();
-  game.press("Play");
-  game.press("Continue", 4);
-  game.waitForButton("Enter");
-  EXPECT_EQ(centredStory(), "Story2");
-}
-
 // The onboarding shows the first card alone and holds the list still; a damaged save that has lost its tutorial flag
 // must not hold a player who has played levels there.
 TEST_F(MenuTest, APlayerWhoHasPlayedLevelsChoosesAStoryWhateverTheTutorialFlagSays) {

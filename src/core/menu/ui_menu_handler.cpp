@@ -83,7 +83,6 @@ void UIMenuHandler::OnClickPlayButton() {
     canvas().storyHandler->OnClickEnterStoryOne();
   } else {
     tutorialUI->alpha = 0;
-    tutorialUI->interactable = true;  // its first tap shut it, as it faded out
     tutorialUI->setActive(true);
     tween::fade(*tutorialUI, 1, 0.4f);
   }

@@ -26,7 +26,11 @@ TEST_F(MenuTest, ASoftRestartLeavesOneOfEachManager) {
   scenes().load("CloudEmptyScene");
   game.wait(1);
   game.waitForButton("Play");
-  EXPECT_EQ(persistentRootCounts(), before);
+  // The level bundle's handler comes when its download is checked, a part in each frame's time budget, so it may
+  // come before or after the restart; whatever was there stays, and nothing is there twice.
+  const auto after = persistentRootCounts();
+  for (const auto& [name, count] : before) EXPECT_TRUE(after.contains(name)) << name;
+  for (const auto& [name, count] : after) EXPECT_EQ(count, 1) << name;
   EXPECT_FALSE(firstHub);
   EXPECT_TRUE(DontDestroy::instance->HasTimeFromInternet);
 }

@@ -22,7 +22,7 @@ rehearsal=$({
 } | "$build/drive" --size 1280x720)
 place_of() { grep -o "\"name\":\"$1\"[^}]*" <<<"$rehearsal" | sed -En '1s/.*"x":([0-9]+),"y":([0-9]+).*/\1 \2/p'; }
 
-SDL_AUDIODRIVER=dummy "$build/tessara" "${folders[@]}" --size 1280x720 >"$scratch/log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$build/tessara" "${folders[@]}" --size 1280x720 --verbose >"$scratch/log" 2>&1 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "Tessara Grandeur") || fail "no window opened"
 
@@ -39,5 +39,7 @@ sleep 3
 
 kill -TERM $game
 wait $game || fail "the game did not close cleanly"
+# A virtual display has no graphics card, so OpenGL there would be drawn on the processor, at several times the cost.
+grep -q "Drawing with SDL's software renderer" "$scratch/log" || fail "the window did not draw with the software renderer"
 echo "get currentStoryRoom" | "$build/drive" "${folders[@]}" | grep -q '"Story2"' || fail "the visit was not saved"
 echo "The window opened, took clicks, closed and saved."

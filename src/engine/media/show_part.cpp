@@ -22,36 +22,40 @@ ShowPart windowSurfacePart(SDL_Window* window) {
 
 }  // namespace
 
+bool drawsOnProcessor(SDL_Renderer* target) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(target, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+  using Name = const unsigned char* (*)(unsigned);
+  const auto name = reinterpret_cast<Name>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kRenderer = 0x1F01;
+  const auto* const drawnBy = name ? name(kRenderer) : nullptr;
+  std::string driver(drawnBy ? reinterpret_cast<const char*>(drawnBy) : "");
+  std::ranges::transform(driver, driver.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "software"},
+                             [&](std::string_view each) { return driver.find(each) != std::string::npos; });
+}
+
 ShowPart findShowPart(SDL_Renderer* target) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(target, &info) != 0) return {};
   SDL_Window* const window = SDL_RenderGetWindow(target);
   if (std::string_view(info.name) == "software") return window ? windowSurfacePart(window) : ShowPart{};
-  if (std::string_view(info.name) != "opengl") return {};
+  // A graphics card shows the whole window for nothing, and in step with the display.
+  if (!drawsOnProcessor(target)) return {};
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
   if (!window || !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
   // OpenGL on X11 may go through EGL rather than GLX, and then has no such call.
   using CurrentContext = void* (*)();
   using Extensions = const char* (*)(Display*, int);
-  using Name = const unsigned char* (*)(unsigned);
   using CopySubBuffer = void (*)(Display*, unsigned long, int, int, int, int);
   const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
   const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  const auto name = reinterpret_cast<Name>(SDL_GL_GetProcAddress("glGetString"));
   const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (!current || !current() || !extensions || !name || !copy) return {};
+  if (!current || !current() || !extensions || !copy) return {};
   Display* const display = system.info.x11.display;
   const char* const supported = extensions(display, DefaultScreen(display));
   if (!supported || std::string_view(supported).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return {};
-  // A graphics card shows the whole window for nothing, and in step with the display.
-  constexpr unsigned kRenderer = 0x1F01;
-  const auto* const drawnBy = name(kRenderer);
-  std::string driver(drawnBy ? reinterpret_cast<const char*>(drawnBy) : "");
-  std::ranges::transform(driver, driver.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (std::ranges::none_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "software"},
-                           [&](std::string_view each) { return driver.find(each) != std::string::npos; }))
-    return {};
   const unsigned long drawable = system.info.x11.window;
   return [target, display, drawable, copy](int left, int top, int width, int height) {
     int outputHeight = 0;

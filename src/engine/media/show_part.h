@@ -14,4 +14,7 @@ using ShowPart = std::function<void(int left, int top, int width, int height)>;
 // window, and OpenGL drawn on the processor on X11. Empty elsewhere, where the window is shown whole.
 ShowPart findShowPart(SDL_Renderer* target);
 
+// Whether the renderer is OpenGL whose driver draws on the processor, as Mesa's llvmpipe does.
+bool drawsOnProcessor(SDL_Renderer* target);
+
 }  // namespace tessara

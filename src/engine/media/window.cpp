@@ -4,9 +4,11 @@
 
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/media/pictures.h"
 #include "engine/media/renderer.h"
+#include "engine/media/show_part.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
@@ -26,7 +28,19 @@ Window::Window(const std::string& title, Vec2 size, bool fullscreen) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                              static_cast<int>(size.y), flags);
   if (window_) target_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!target_) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+  // OpenGL drawn on the processor takes about three times as long as SDL's own software renderer to draw and show the
+  // same few boxes, so a window left to choose takes the software renderer there, whose own pixels are then shown
+  // straight rather than through OpenGL again.
+  const char* const asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (target_ && (!asked || !*asked) && drawsOnProcessor(target_)) {
+    SDL_DestroyRenderer(target_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  SDL_RendererInfo info{};
+  if (!target_ || SDL_GetRendererInfo(target_, &info) != 0)
+    throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+  logInfo("Drawing with SDL's {} renderer", info.name);
   SDL_SetWindowMinimumSize(window_, 480, 270);
   renderer_ = std::make_unique<Renderer>(target_);
 }

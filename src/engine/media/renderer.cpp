@@ -388,9 +388,10 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
   if (!screen_.contains(whole)) return false;
   const PixelBox shown = pixelsOf(painting_->clip).intersection(whole);
   if (shown.empty() || (shown == whole && area_.contains(whole))) return false;
-  const StretchKey key{texture.serial, from.x, from.y, from.w, from.h, to.w, to.h};
+  const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {to.w, to.h}};
   auto [place, added] = stretched_.try_emplace(key);
   if (added) {
+    forgetOtherSizes(place);
     SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
     if (!made) {
       stretched_.erase(place);
@@ -418,6 +419,16 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
   const SDL_Rect all{0, 0, to.w, to.h};
   SDL_RenderCopy(target_, made, &all, &to);
   return true;
+}
+
+// A picture whose size is tweened would leave a copy for each frame of the tween, so a new size takes the place of
+// those that this frame has not drawn.
+void Renderer::forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const StretchPart& part = made->first.first;
+  for (auto each = stretched_.lower_bound({part, {kLeast, kLeast}});
+       each != stretched_.end() && each->first.first == part;)
+    each = each != made && each->second.lastDrawn != frame_ ? stretched_.erase(each) : std::next(each);
 }
 
 // Before the first frame of new scenes decodes their pictures, those it does not show go, so that a change of scenes

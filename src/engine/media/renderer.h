@@ -74,7 +74,8 @@ class Renderer {
     Texture texture;
     long lastDrawn = 0;  // the frame
   };
-  using StretchKey = std::tuple<long, int, int, int, int, int, int>;
+  using StretchPart = std::tuple<long, int, int, int, int>;        // the texture, and the part of it
+  using StretchKey = std::pair<StretchPart, std::pair<int, int>>;  // and the size it is shown at
 
   Texture upload(Bitmap bitmap);
   const Texture& textureOf(const std::string& picture, const PictureInfo& info, float zoom);
@@ -88,6 +89,7 @@ class Renderer {
   void drawFan(const DrawItem& item, const Texture& texture, Rect rect, float share);
   void copy(const DrawItem& item, const Texture& texture, Rect source, Rect rect);
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+  void forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made);
   PixelBox pixelsOf(Rect clip) const;
   void setClip(PixelBox clip);
   bool keepCanvas();

@@ -36,6 +36,7 @@ Window::Window(const std::string& title, Vec2 size, bool fullscreen) {
     SDL_DestroyRenderer(target_);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!target_) target_ = SDL_CreateRenderer(window_, -1, 0);
   }
   SDL_RendererInfo info{};
   if (!target_ || SDL_GetRendererInfo(target_, &info) != 0)

@@ -1,5 +1,9 @@
 #include "shop/store/products.h"
 
+#include <array>
+#include <tuple>
+#include <utility>
+
 #include "engine/base/errors.h"
 
 namespace tessara {
@@ -27,24 +31,44 @@ constexpr Product kShop[] = {
     {"Buy11000Gems",    "shop/gems",     "shop/gems8",    9999, 11000,  0, gem11000,  "11000 Gems"},
     {"Buy14000Gems",    "shop/gems",     "shop/gems9",   11999, 14000,  0, NONE,      "14000 Gems"}};
 
-constexpr Product kDeals[] = {
+// Deals 1, 3, 5 and 7, each in its two parts.
+constexpr Product kFullPriceDeals[] = {
     {"BuyDeal1_1",      "starterPack",   "shop/pack1",     399,   275,  1, starter,   "Starter pack"},
     {"BuyDeal2_1",      "bestDeal",      "shop/pack2",     799,   600,  2, best,      "best deal"},
-    {"BuyDeal1_2",      "starterPack",   "shop/pack1",     199,   275,  1, starter,   "starter pack 50 Off"},
-    {"BuyDeal2_2",      "bestDeal",      "shop/pack2",     399,   600,  2, best,      "best Deal 50 Off"},
     {"BuyDeal1_3",      "goodDeal",      "shop/pack3",    1599,  1250,  4, great,     "Good Deal"},
     {"BuyDeal2_3",      "niceDeal",      "shop/pack4",    2999,  2600,  6, sweet,     "Nice Deal"},
-    {"BuyDeal1_4",      "goodDeal",      "shop/pack3",     799,  1250,  4, great,     "Good Deal 50 Off"},
-    {"BuyDeal2_4",      "niceDeal",      "shop/pack4",    1499,  2600,  6, sweet,     "Nice Deal 50 Off"},
     {"BuyDeal1_5",      "cheapestDeal",  "shop/pack1",     399,   300,  2, cheap,     "Cheapest Deal"},
     {"BuyDeal2_5",      "specialDeal",   "shop/pack5",    4999,  5500, 10, special,   "Special Deal"},
-    {"BuyDeal1_6",      "cheapestDeal",  "shop/pack1",     199,   300,  2, cheap,     "Cheapest Deal 50 Off"},
-    {"BuyDeal2_6",      "specialDeal",   "shop/pack5",    2499,  5500, 10, special,   "Special Deal 50 Off"},
     {"BuyDeal1_7",      "awesomeDeal",   "shop/pack2",     599,   450,  3, awesome,   "Awesome Deal"},
-    {"BuyDeal2_7",      "insaneDeal",    "shop/pack3",    1199,  1100,  4, insane,    "Insane Deal"},
-    {"BuyDeal1_8",      "awesomeDeal",   "shop/pack2",     299,   450,  3, awesome,   "Awesome Deal 50 Off"},
-    {"BuyDeal2_8",      "insaneDeal",    "shop/pack3",     599,  1100,  4, insane,    "Insane Deal 50 Off"}};
+    {"BuyDeal2_7",      "insaneDeal",    "shop/pack3",    1199,  1100,  4, insane,    "Insane Deal"}};
 
+// The even deals, in the same order: the same at half price, under ids and labels of their own.
+constexpr std::pair<const char*, const char*> kHalfPriceDeals[] = {
+    {"BuyDeal1_2", "starter pack 50 Off"},  {"BuyDeal2_2", "best Deal 50 Off"},
+    {"BuyDeal1_4", "Good Deal 50 Off"},     {"BuyDeal2_4", "Nice Deal 50 Off"},
+    {"BuyDeal1_6", "Cheapest Deal 50 Off"}, {"BuyDeal2_6", "Special Deal 50 Off"},
+    {"BuyDeal1_8", "Awesome Deal 50 Off"},  {"BuyDeal2_8", "Insane Deal 50 Off"}};
+// clang-format on
+
+// Half of a price that ends in 99, ending in 99 again: 3.99 becomes 1.99.
+constexpr Product halfPrice(Product deal, std::pair<const char*, const char*> idAndLabel) {
+  deal.priceInCents = (deal.priceInCents + 1) / 2 - 1;
+  std::tie(deal.id, deal.label) = idAndLabel;
+  return deal;
+}
+
+// Deal by deal, part by part.
+constexpr auto kDeals = [] {
+  std::array<Product, 2 * std::size(kFullPriceDeals)> deals{};
+  for (std::size_t i = 0; i < std::size(kFullPriceDeals); ++i) {
+    const std::size_t first = i / 2 * 4 + i % 2;
+    deals[first] = kFullPriceDeals[i];
+    deals[first + 2] = halfPrice(kFullPriceDeals[i], kHalfPriceDeals[i]);
+  }
+  return deals;
+}();
+
+// clang-format off
 constexpr Product kPiggies[] = {
     {"BuyPiggy1", "Piggybank/piggyBankTitle1", "shop/piggy1", 299, 0, 0, smallPiggy,   ""},
     {"BuyPiggy2", "Piggybank/piggyBankTitle2", "shop/piggy2", 349, 0, 0, bigPiggy,     ""},

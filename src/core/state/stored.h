@@ -65,6 +65,13 @@ using StoredFlag = Stored<bool>;
 using StoredFloat = Stored<float>;
 using StoredText = Stored<std::string>;
 
+// A balance or a count, which never reads below 0.
+class StoredCount : public StoredInt {
+ public:
+  constexpr explicit StoredCount(std::string_view key, int fallback = 0) : StoredInt(key, fallback, {.count = true}) {}
+  using StoredInt::operator=;
+};
+
 // A Rules::key for values that start afresh with each version of the app.
 std::string withAppVersion(std::string_view key);
 
@@ -76,3 +83,6 @@ struct fmt::formatter<tessara::Stored<T>> : fmt::formatter<T> {
     return fmt::formatter<T>::format(stored.get(), context);
   }
 };
+
+template <>
+struct fmt::formatter<tessara::StoredCount> : fmt::formatter<tessara::StoredInt> {};

@@ -22,9 +22,9 @@ class DailyRewardHandler : public Component {
  public:
   static constexpr int kDays = 7, kLastDay = kDays - 1;
   // The days collected in this milestone cycle, that count at the last milestone, and the days ever.
-  static constexpr StoredInt dailyLoginCollectedCount{"dailyLoginCollectedCount", 0, {.count = true}};
-  static constexpr StoredInt LastdailyLoginCollected{"LastdailyLoginCollected", 0, {.count = true}};
-  static constexpr StoredInt dailyLoginStreak{"dailyLoginStreak", 0, {.count = true}};
+  static constexpr StoredCount dailyLoginCollectedCount{"dailyLoginCollectedCount"};
+  static constexpr StoredCount LastdailyLoginCollected{"LastdailyLoginCollected"};
+  static constexpr StoredCount dailyLoginStreak{"dailyLoginStreak"};
   static constexpr StoredFlag NotificationAlertShown{"AskedPermission"};
 
   // What a day of this cycle paid, as an ERewardType and an amount.

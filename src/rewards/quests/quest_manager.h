@@ -30,8 +30,8 @@ class QuestManager : public Component {
   static constexpr int dailyQuestsCoutMax = 11, kStarsPerTask = 10;
   bool disableQuests = false;
 
-  static constexpr StoredInt DailyQuestStars{"DailyQuestStars", 0, {.count = true}};
-  static constexpr StoredInt WeeklyQuestStars{"WeeklyQuestStars", 0, {.count = true}};
+  static constexpr StoredCount DailyQuestStars{"DailyQuestStars"};
+  static constexpr StoredCount WeeklyQuestStars{"WeeklyQuestStars"};
   static constexpr StoredInt QuestRefreshed{"QuestRefreshed"};
   static constexpr StoredFlag RewardsPending{"RewardsPending"};
   static constexpr StoredFlag ResetStarsAfterClaim{"ResetStarsAfterClaim"};  // only carried by the cloud record

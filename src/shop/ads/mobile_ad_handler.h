@@ -17,7 +17,7 @@ class MobileAdHandler : public Component {
  public:
   static inline Ref<MobileAdHandler> instance;
   static constexpr StoredInt LaunchCounter{"GameLaunchCounterQZV4", -1};
-  static constexpr StoredInt OfferwallGemCount{"OfferwallGemCount", 0, {.count = true}};
+  static constexpr StoredCount OfferwallGemCount{"OfferwallGemCount"};
   static bool InAppPurchased();
 
   Ref<GoogleAdManager> googleAdManager;

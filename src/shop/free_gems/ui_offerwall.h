@@ -12,7 +12,7 @@ class UITweenInOut;
 // It also pays the gems that an offerwall has left pending.
 class UIOfferwall : public Component {
  public:
-  static constexpr StoredInt OfferwallAdCount{"OfferwallAdCount", 0, {.count = true}};
+  static constexpr StoredCount OfferwallAdCount{"OfferwallAdCount"};
 
   Ref<Node> mainPanel, gemReceivedPanel, noAdsPanel, gemAmount, timerObject, balanceContainer;
   Ref<Button> watchButton;

@@ -14,7 +14,7 @@ namespace tessara {
 class SpecialDeals : public Component {
  public:
   static inline Ref<SpecialDeals> instance;
-  static constexpr StoredInt gameLaunchCountDeals{"gameLaunchCountDeals", 0, {.count = true}};
+  static constexpr StoredCount gameLaunchCountDeals{"gameLaunchCountDeals"};
 
   std::vector<DealsInfo> allDeals;
   // These run in place of the others between the two dates.

@@ -10,7 +10,7 @@
 namespace tessara {
 namespace {
 
-constexpr StoredInt kCount{"lifes", 5, {.count = true}};  // full: maxEnergyCount
+constexpr StoredCount kCount{"lifes", 5};  // full: maxEnergyCount
 constexpr const char* kPurchasedKey = "energyPurchased";
 constexpr const char* kRefillDate = "energy";
 constexpr const char* kInfiniteDate = "infiniteEnergy";

@@ -27,7 +27,7 @@ void buildAdHub(Node& node) {
   hub.googleAdManager->mobileAdHandler = hub;
   hub.nointernetObject = closedByOk(buildNoConnectionNotice(node));
   const theme::Notice noVideo = theme::notice(node, "No video", "shop/noVideoTitle", "shop/noVideo", "icons/no_ads");
-  pressOnBackKey(noVideo.ok);
+  theme::pressOnBackKey(noVideo.ok);
   hub.noadObject = closedByOk(noVideo);
 }
 

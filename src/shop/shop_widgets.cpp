@@ -1,6 +1,5 @@
 #include "shop/shop_widgets.h"
 
-#include "core/adapters/input_guards.h"
 #include "platform/payments.h"
 #include "shop/store/products.h"
 
@@ -8,10 +7,6 @@ namespace tessara {
 namespace {
 
 using namespace theme;
-
-class BackKeyWhenOnTop : public AndroidBackButtonNoCondition {
-  bool Allowed() const override { return hitTest(node().screenRect().centre()) == node().get<Button>(); }
-};
 
 void addContents(Node& card, const Product& product) {
   if (product.gems == 0) {
@@ -81,7 +76,5 @@ Text& buildGemBalance(Node& parent, Vec2 position) {
   pill.amount.node().size.x += 40;
   return pill.amount;
 }
-
-void pressOnBackKey(Button& button) { button.node().add<BackKeyWhenOnTop>(); }
 
 }  // namespace tessara

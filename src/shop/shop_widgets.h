@@ -28,7 +28,5 @@ ReceivedPopup buildReceivedPopup(Node& parent, std::string name);
 Node& buildWaitOverlay(Node& parent);
 theme::Notice buildNoConnectionNotice(Node& parent);
 Text& buildGemBalance(Node& parent, Vec2 position);
-// The back key presses this button while nothing covers it.
-void pressOnBackKey(Button& button);
 
 }  // namespace tessara

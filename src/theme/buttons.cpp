@@ -1,6 +1,7 @@
 #include "theme/buttons.h"
 
 #include "engine/scene/tween.h"
+#include "theme/back_key.h"
 #include "theme/decor.h"
 
 namespace tessara::theme {
@@ -99,7 +100,7 @@ Button& iconButton(Node& parent, std::string name, std::string art, Vec2 positio
 }
 
 Button& closeButton(Node& parent, Vec2 position) {
-  return iconButton(parent, "Close", "nav/close", position, Tone::Coral, 92);
+  return pressOnBackKey(iconButton(parent, "Close", "nav/close", position, Tone::Coral, 92));
 }
 
 Node& faceOf(const Button& button) { return button.node().named("Face"); }

@@ -21,6 +21,7 @@ Button& priceButton(Node& parent, std::string name, std::string currencyIcon, in
 Button& videoButton(Node& parent, std::string name, const Words& words, Vec2 position, Vec2 size = kButtonSize);
 Button& iconButton(Node& parent, std::string name, std::string picture, Vec2 position, Tone tone = Tone::Plum,
                    float side = 120);
+// A ✕, which the back key presses too.
 Button& closeButton(Node& parent, Vec2 position);
 // A button with no look of its own. Put its pictures on faceOf(button).
 Button& bareButton(Node& parent, std::string name, Vec2 position, Vec2 size);

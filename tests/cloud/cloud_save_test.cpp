@@ -4,6 +4,7 @@
 #include "drive/bot.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/io/localisation.h"
 #include "support/menu_test.h"
 #include "support/temp_folder.h"
 
@@ -108,6 +109,8 @@ TEST_F(CloudSaveTest, ASignInThatGoesWrongChangesNeitherSide) {
         game.wait(6);
         game.relaunch();
         game.press("Settings");
+      } else if (service == "sign-in" && outcome == "cancel") {
+        game.waitForButton("Close");  // the player's own choice, and no failure
       } else {
         game.waitForButton("Retry");
         game.press("Close");
@@ -126,6 +129,30 @@ TEST_F(CloudSaveTest, ASignInThatGoesWrongChangesNeitherSide) {
   game.waitForButton("Keep Cloud");
   game.kill();
   expectUntouched();
+}
+
+// A player who cancels on the accounts' sheet has changed their mind: the settings stand as before, and the next
+// sign-in goes through. A sign-in that fails still says so.
+TEST_F(CloudSaveTest, ACancelledSignInReturnsToTheSettingsWithNothingShown) {
+  takeSecondPhone();
+  const std::string failed = localisation().translate("CloudSave/signInFailed");
+  game.press("Sign In");
+  game.press("Cancel sign-in");
+  game.wait(3);
+  EXPECT_FALSE(game.hasText(failed));
+  EXPECT_FALSE(game.hasButton("Retry"));
+  for (const char* name : {"Sign In", "Close", "Privacy"}) EXPECT_TRUE(game.hasButton(name)) << name;
+  expectCleanScreen();
+
+  game.next("sign-in", "fail");
+  game.press("Sign In");
+  game.waitForButton("Retry");
+  game.wait(1);
+  EXPECT_TRUE(game.hasText(failed));
+  game.press("Close");
+  signIn();
+  game.waitForButton("Keep Cloud");
+  EXPECT_FALSE(owns());
 }
 
 TEST_F(CloudSaveTest, AFailedBackupIsSilentAndLeavesTheOldCopy) {

@@ -76,7 +76,7 @@ Routine KivoCloudStorage::NormalSignIn() {
   if (account.succeeded()) {
     restart(authentication, CommonFirebaseAuth(account.result()));
   } else {
-    FailSignIn();
+    account.cancelled() ? CancelSignIn() : FailSignIn();
     logDebug("{}", account.cancelled() ? "Canceled" : "IsFaulted");
   }
   AudioManager::UpdateMusicVolume();
@@ -103,6 +103,13 @@ Routine KivoCloudStorage::CommonFirebaseAuth(Account account) {
 void KivoCloudStorage::FailSignIn() {
   if (auto* shown = screen()) shown->ToggleSignInNormalLoading(false);
   if (auto* shown = panel()) shown->ToggleSignInFailed(true);
+  cloudSavePanelActive = false;
+}
+
+// The player chose not to sign in, which is no failure: the settings come back as they were.
+void KivoCloudStorage::CancelSignIn() {
+  if (auto* shown = screen()) shown->ToggleSignInNormalLoading(false);
+  if (auto* shown = panel()) shown->ToggleCloseButtonObject(true);
   cloudSavePanelActive = false;
 }
 

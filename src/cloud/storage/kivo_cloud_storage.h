@@ -49,6 +49,7 @@ class KivoCloudStorage : public Component {
   Routine NormalSignIn();
   Routine CommonFirebaseAuth(Account account);
   void FailSignIn();
+  void CancelSignIn();
   static std::string StoredAccountId();
   static void OnSignOut();
 

@@ -1,27 +1,17 @@
 #pragma once
 
 #include "engine/fwd.h"
+#include "theme/back_key.h"
 
 namespace tessara {
 
+using theme::takeBackKey;
+
 // True while two or more fingers are down, when most buttons ignore a tap.
 bool multiTouching();
-// The back key, for the first that asks in this frame, so that a panel which it opens does not close on the same press.
-bool takeBackKey();
-
-// The back key presses the button on its node, unless a finger is down.
-class AndroidBackButtonNoCondition : public Component {
- protected:
-  virtual bool Allowed() const { return true; }
-
- private:
-  void onFrame() override;
-};
-
-// The same, but not while the word game is paused or prompts the player, nor under a loading overlay.
-class AndroidBackButton : public AndroidBackButtonNoCondition {
-  bool Allowed() const override;
-};
+// The back key is for a button only while the word game is not paused and prompts nothing, and no loading overlay
+// runs. A condition for pressOnBackKey.
+bool backKeyOutsidePauses();
 
 // Plays its node's press bounce for a tap with one finger only.
 class MultitouchDisable : public Component {

@@ -1,4 +1,3 @@
-#include "core/adapters/input_guards.h"
 #include "core/adapters/screen_adapters.h"
 #include "core/effects/snow.h"
 #include "core/effects/ui_tweens.h"
@@ -123,7 +122,7 @@ void buildChapterSelection(Node& parent, MainMenu& menu) {
   buildEventSelectButton(stripPlace(strip, kEventPlace));
 
   Button& back = iconButton(panel, "Back", "nav/back", {110, -110});
-  back.node().anchor(anchor::kTopLeft).add<AndroidBackButtonNoCondition>();
+  pressOnBackKey(back).node().anchor(anchor::kTopLeft);
   wire(back, menu, [&menu] { menu.ShowSelectStory(false); });
   Button& refresh = iconButton(panel, "Refresh", "nav/refresh", {-110, -110});
   wire(refresh, menu, &MainMenu::UpdateChapterLocks).anchor(anchor::kTopRight);

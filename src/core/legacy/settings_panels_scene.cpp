@@ -1,5 +1,4 @@
 // The room's settings panel, the older start menu's, and the word game's popup.
-#include "core/adapters/input_guards.h"
 #include "core/legacy/setting_popup.h"
 #include "core/legacy/settingss.h"
 #include "core/legacy/ui_story_settings_handler.h"
@@ -82,7 +81,6 @@ void buildOlderMainView(Settingss& older) {
   const Dialog made = dialog(older.node(), "Main view", "settings/title", kPanelSize);
   older.settingsPanel = made.root;
   made.close->onClick.add(older, &Settingss::ExitSettings);
-  made.close->node().add<AndroidBackButtonNoCondition>();
   std::tie(older.sfxOnButton, older.sfxOffButton) =
       olderSwitch(made.panel, older, "Sound", "nav/sound", "settings/sound", -160, &Settingss::ToggleSFX);
   std::tie(older.musicOnButton, older.musicOffButton) =

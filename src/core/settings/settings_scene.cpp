@@ -1,6 +1,5 @@
 #include "cloud/storage/kivo_cloud_storage.h"
 #include "cloud/storage/ui_server_data_panel.h"
-#include "core/adapters/input_guards.h"
 #include "core/adapters/shown_in_place_of.h"
 #include "core/audio/audio_manager.h"
 #include "core/hub/dont_destroy.h"
@@ -140,7 +139,6 @@ void buildMainView(UISettingsHandler& settings) {
   settings.closeButtonObject = made.panel.addChild("Close holder", kPanelSize / 2 - Vec2{44, 40});
   Button& close = closeButton(*settings.closeButtonObject, {});
   close.onClick.add(settings, &UISettingsHandler::OnClickCloseButton);
-  close.node().add<AndroidBackButtonNoCondition>();
   settings.closeButton = close.node();
 }
 
@@ -152,7 +150,6 @@ Node& buildSharePanel(UISettingsHandler& settings) {
   onTap(pictureButton(made.panel, "Share Now", "nav/share", "settings/share", {0, -255}, Tone::Green, {440, 120}),
         settings, &UISettingsHandler::OnClickShareButton);
   made.close->onClick.add(&settings, [&settings] { settings.ShowHideShare(false); });
-  made.close->node().add<AndroidBackButtonNoCondition>();
   return made.root.hide();
 }
 

@@ -1,4 +1,3 @@
-#include "core/adapters/input_guards.h"
 #include "core/effects/ui_tweens.h"
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
@@ -124,7 +123,6 @@ void buildEventsScene(Node& root) {
   for (const char* poster : {"events/cards", "events/gift_box", "events/birthday", "events/hearts"})
     icon(posters, poster, {}, 220);
   label(window.panel, "Message", "Events/stayTuned", {0, -170}, {900, 80}, 48);
-  window.close->node().add<AndroidBackButtonNoCondition>();
   window.close->onClick.add(screen, &EventsUI::Exit);
 }
 

@@ -1,4 +1,3 @@
-#include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/prelude.h"
@@ -225,7 +224,6 @@ void buildLiveEventScene(Node& root) {
   const Dialog window = dialog(root, "Live Event", "Events/title", {1500, 900});
   ui.titleText = window.title;
   ui.exitButton = window.close->node();
-  ui.exitButton->add<AndroidBackButtonNoCondition>();
   window.close->onClick.add(ui, &UI::Exit);
 
   Node& upcoming = window.panel.addFill("Upcoming").hide();

@@ -102,7 +102,7 @@ void buildMainPanel(Node& root, QuestUI& ui) {
   const theme::Dialog dialog = theme::dialog(root, "Main Panel", "Quests/title", {1740, 940});
   ui.mainPanel = dialog.root;
   dialog.close->onClick.add(ui, &QuestUI::ExitQuests);
-  dialog.close->node().add<AndroidBackButton>();
+  theme::pressOnBackKey(*dialog.close, &backKeyOutsidePauses);
 
   Node& daily = buildTrack(dialog.panel, ui, ui.daily, rewardsDailyQuests, "Daily", 170);
   ui.progressSlider = theme::progressBar(daily, "Progress", {-22, -82}, {500, 44}).slider;

@@ -1,4 +1,3 @@
-#include "core/adapters/input_guards.h"
 #include "core/adapters/small_widgets.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/io/resources.h"
@@ -123,7 +122,6 @@ void buildTimerRewardScene(Node& root) {
   const theme::Dialog dialog = theme::dialog(root, "Your Rewards Panel", "yourRewards/title", {1400, kTallestPanel});
   dialog.panel.position.y = -70;
   dialog.close->onClick.add(screen, &UITimerBaseReward::OnCloseButton);
-  dialog.close->node().add<AndroidBackButtonNoCondition>();
   Node& well = theme::inset(dialog.panel, "List", {0, -24}, {1290, 630});
   ScrollView& list = theme::scrollList(well, "Rewards", {}, {1270, 614});
   screen.container = list.content;

@@ -13,6 +13,7 @@
 #include "rooms/hud/ui_story_hud_handler.h"
 #include "rooms/reward_tables/furniture_reward_ui.h"
 #include "rooms/room/game_manager.h"
+#include "rooms/room/open_room.h"
 #include "rooms/screen/blueprints.h"
 #include "rooms/screen/ui_edit_design.h"
 #include "rooms/screen/ui_manager.h"
@@ -120,6 +121,8 @@ void UIStoryHUDHandler::OnBackKey() {
   }
   if (screen.roomCompletePanel->activeSelf()) return;
   if (exitRoomPopUp->activeSelf()) return NoOnExitRoom();
+  // An open buy bubble closes first, as a tap beside it would.
+  if (std::ranges::any_of(open_room::unlockButtons(), &UnlockButton::isButtonOut)) return screen.HideAllButtons();
   AudioManager::PlayOneShot(Sound::BUTTON);
   screen.HideAllButtons();
   exitRoomPopUp->setActive(true);

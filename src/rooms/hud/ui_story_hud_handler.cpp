@@ -1,6 +1,7 @@
 #include "rooms/hud/ui_story_hud_handler.h"
 
 #include "analytics/analytics_handler.h"
+#include "core/adapters/input_guards.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
@@ -217,7 +218,7 @@ void UIStoryHUDHandler::onFrame() {
     infiniteLifeIconRectTransform->setActive(lives->InfiniteLifeActive());
     lifeTextRectTransform->setActive(!lives->InfiniteLifeActive());
   }
-  if (input().backPressed() && BackKeyAllowed()) OnBackKey();
+  if (input().backPressed() && BackKeyAllowed() && takeBackKey()) OnBackKey();
 }
 
 float UIStoryHUDHandler::StartTweenWithSpeed(const Node& unlockButton) {

@@ -1,5 +1,4 @@
 #include "content/asset_bundle_gui.h"
-#include "core/adapters/input_guards.h"
 #include "core/adapters/screen_adapters.h"
 #include "core/effects/snow.h"
 #include "core/effects/ui_tweens.h"
@@ -126,7 +125,7 @@ void buildCorners(Node& root, LevelSelect& select) {
   Button& back = iconButton(root, "Back", "nav/back", {110, -100});
   back.onClick.add(select, &LevelSelect::Back);
   select.backButton = back.node().anchor(anchor::kTopLeft);
-  select.backButton->add<AndroidBackButtonNoCondition>();
+  pressOnBackKey(back);
 
   Button& download = iconButton(root, "Download All", "nav/download", {-110, -100});
   addPressBounce(download);

@@ -126,7 +126,9 @@ void UIStoryHandler::OnClickCloseButton() {
 }
 
 void UIStoryHandler::onFrame() {
-  if (!input().backPressed() || GameConstants::Level <= 1 || canvas().alreadyDownloadingPanel->activeSelf()) return;
+  // As the way back does, whenever it shows: the first visit comes at level 1, and the onboarding's list has none.
+  if (!input().backPressed() || !closeButton->activeInHierarchy() || canvas().alreadyDownloadingPanel->activeSelf())
+    return;
   // Under the curtains the room is already on its way.
   if (DontDestroy::Loading() || !takeBackKey()) return;
   OnClickCloseButton();

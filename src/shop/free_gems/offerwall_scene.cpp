@@ -10,7 +10,6 @@ using namespace theme;
 void buildMainPanel(UIOfferwall& wall) {
   const Dialog main = dialog(wall.node(), "Free gems", "freeGems/title", {1060, 820});
   wall.mainPanel = main.root;
-  pressOnBackKey(*main.close);
   main.close->onClick.add(wall, &UIOfferwall::OnClickCloseButton);
   label(main.panel, "About", "freeGems/about", {0, 250}, {900, 100}, 42, Style::Body);
 

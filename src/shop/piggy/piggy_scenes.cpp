@@ -35,7 +35,6 @@ void buildMainFace(Panel& panel) {
   const Dialog main = dialog(panel.node(), "Piggy", "", {1240, 940});
   panel.piggyPanel = main.root;
   panel.piggyTitle1Element = main.title;
-  pressOnBackKey(*main.close);
   main.close->onClick.add(panel, &Panel::OnClickCloseButton);
   iconButton(main.panel, "Piggy info", "nav/info", {-500, 320}, Tone::Blue, 88).onClick.add(&panel, [&panel] {
     panel.ShowHideInfoPanel(true);

@@ -48,7 +48,6 @@ void buildSpecialDealScene(Node& root) {
   const Dialog main = dialog(root, "Deals", "deals/title", {1820, 960});
   screen.canvasGroup = main.root;
   screen.backButtonObject = main.close->node();
-  pressOnBackKey(*main.close);
   main.close->onClick.add(screen, &SpecialDealsUI::Exit);
   screen.gemText = buildGemBalance(main.panel, {-720, 410});
   buildSpecialSection(main.panel, screen);

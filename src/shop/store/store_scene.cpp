@@ -64,7 +64,6 @@ void buildStoreScene(Node& root) {
   Button& close = closeButton(content, {-90, -84});
   shop.backButtonObject = close.node().anchor(anchor::kTopRight);
   addPressBounce(close, true);
-  pressOnBackKey(close);
   close.onClick.add(shop, &StoreScreen::ExitStore);
   buildPopups(root, shop);
 }

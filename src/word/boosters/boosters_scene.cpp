@@ -72,7 +72,7 @@ Node& buildOffer(Node& parent, const WordScene& scene, BoosterType type, Node& b
   theme::priceButton(offer.panel, "Buy " + barButton.name, "icons/gem", facts.price, {0, -255})
       .onClick.add(seller, &BuyBoostersUI::BuyBoost);
   offer.close->onClick.add(&scene.gui, [&gui = scene.gui] { gui.ShowHideBuyBooster(""); });
-  scene.backKey.buttons.push_back(offer.close);
+  pressOnBackKeyUnlessPrompting(*offer.close);
   return offer.root;
 }
 

@@ -22,7 +22,7 @@ void buildCard(Node& node) {
 }
 
 template <class Panel>
-Panel& buildDictionary(Node& parent, const char* name, BackKeyRouter& backKey) {
+Panel& buildDictionary(Node& parent, const char* name) {
   const theme::Dialog dialog = theme::dialog(parent, name, "word/dictionary", {1320, 900});
   Panel& panel = dialog.root.hide().template add<Panel>();
   panel.currentWord = theme::label(dialog.panel, "Word", "", {0, 300}, {900, 96}, 76);
@@ -36,15 +36,15 @@ Panel& buildDictionary(Node& parent, const char* name, BackKeyRouter& backKey) {
   panel.nextButton->onClick.add(panel, &DictionaryPanel::Next);
   panel.closeButtonObject = dialog.close->node();
   dialog.close->onClick.add(panel, &DictionaryPanel::ExitWord);
-  backKey.buttons.push_back(dialog.close);
+  pressOnBackKeyUnlessPrompting(*dialog.close);
   return panel;
 }
 
 }  // namespace
 
 void buildDictionaries(Node& parent, const WordScene& scene) {
-  scene.gui.wordnick = buildDictionary<WordnikManager>(parent, "Dictionary Panel", scene.backKey);
-  scene.gui.wordnickExtra = buildDictionary<WordnikManagerExtraWords>(parent, "Extra Dictionary Panel", scene.backKey);
+  scene.gui.wordnick = buildDictionary<WordnikManager>(parent, "Dictionary Panel");
+  scene.gui.wordnickExtra = buildDictionary<WordnikManagerExtraWords>(parent, "Extra Dictionary Panel");
 }
 
 }  // namespace tessara

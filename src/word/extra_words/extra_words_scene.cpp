@@ -98,7 +98,7 @@ void buildExtraWords(Node& parent, const WordScene& scene) {
   popup.mainPanel = list.root;
   popup.closeButtonObject = list.close->node();
   list.close->onClick.add(&gui, [&gui] { gui.ShowHideExtraWordsCollected(false); });
-  scene.backKey.buttons.push_back(list.close);
+  pressOnBackKeyUnlessPrompting(*list.close);
   theme::label(list.panel, "Hint", "word/extraWordsHint", {0, 278}, {940, 56}, 36, Style::Body);
   buildWordList(list.panel, popup);
 

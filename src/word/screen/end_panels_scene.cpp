@@ -31,6 +31,7 @@ Node& roomButton(Node& parent, WordGui& gui, Vec2 place, Tone tone) {
   Button& button = theme::pictureButton(parent, "Back to Room", "nav/home", "word/decorate", place, tone, {400, 124});
   button.onClick.add(gui, &WordGui::OnExitToRoomTutorial);
   button.onClick.add(gui, &WordGui::ExitToRoom);
+  pressOnBackKeyUnlessPrompting(button);
   return button.node();
 }
 

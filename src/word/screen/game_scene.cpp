@@ -94,7 +94,7 @@ void buildPause(Node& parent, const WordScene& scene) {
       .onClick.add(gui, &WordGui::ShowLoseScreen);
   Button& stay = theme::button(sure.panel, "Keep Playing", "word/keepPlaying", {210, -250});
   stay.onClick.add(&gui, [&gui] { gui.ShowHideAreYouSureQuit(false); });
-  scene.backKey.buttons.insert(scene.backKey.buttons.end(), {stay, pause.close});
+  for (Button* button : {&stay, pause.close.get()}) pressOnBackKeyUnlessPrompting(*button);
 }
 
 void buildFlyIns(Node& root, WordGui& gui) {
@@ -132,17 +132,15 @@ void buildNotices(Node& root, const WordScene& scene) {
       theme::notice(root, "No Network", "word/noNetworkTitle", "word/noNetworkDictionary", "icons/no_network");
   offline.ok.onClick.add(gui, &WordGui::OnClickOkayButtonOnNoInternetPanel);
   gui.noInternetPanel = offline.root;
-  scene.backKey.buttons.emplace_back(offline.ok);
+  pressOnBackKeyUnlessPrompting(offline.ok);
   gui.noTouch = root.addFill("No Touch").hide();
   gui.noTouch->add<Blocker>();
 }
 
 }  // namespace
 
-void BackKeyRouter::onFrame() {
-  if (!input().backPressed() || input().touchCount() > 0 || WordGui::instance->TutorialPanelActive) return;
-  for (const auto& button : buttons)
-    if (button->interactable() && hitTest(button->node().screenPosition()) == button.get()) return button->onClick();
+void pressOnBackKeyUnlessPrompting(Button& button) {
+  theme::pressOnBackKey(button, [] { return !WordGui::instance || !WordGui::instance->TutorialPanelActive; });
 }
 
 WordGui& buildWordScreen(Node& root, bool withOlderPopups) {
@@ -150,8 +148,7 @@ WordGui& buildWordScreen(Node& root, bool withOlderPopups) {
   GameManagerWord& game = buildWordManagers(root);
   Node& controllers = root.addChild("Word Screen");
   controllers.add<SoundManager>();
-  const WordScene scene{controllers.add<WordGui>(), game, controllers.add<BoosterManager>(),
-                        controllers.add<BackKeyRouter>()};
+  const WordScene scene{controllers.add<WordGui>(), game, controllers.add<BoosterManager>()};
   WordGui& gui = scene.gui;
 
   theme::background(root, "backgrounds/word");

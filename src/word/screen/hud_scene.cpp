@@ -140,7 +140,7 @@ void buildWordHud(Node& parent, const WordScene& scene) {
   pause.onClick.add(&gui, [&gui] { gui.ShowHidePause(true); });
   gui.pauseButton = pause.node().anchor(anchor::kTopLeft);
   scene.boosters.lockedButtons.emplace_back(pause);
-  scene.backKey.buttons.emplace_back(pause);
+  pressOnBackKeyUnlessPrompting(pause);
 
   gui.yourRewardButtonWordGame =
       parent.addChild("YourRewardButtonWordGame", {250, -84}, {130, 130}).anchor(anchor::kTopLeft);

@@ -11,22 +11,15 @@ class BoosterManager;
 class GameManagerWord;
 class WordGui;
 
-// Gives the back key to the first of its buttons that a tap would reach, so that one press closes one panel.
-class BackKeyRouter : public Component {
- public:
-  std::vector<Ref<Button>> buttons;
-
- private:
-  void onFrame() override;
-};
-
 // What every part is built with.
 struct WordScene {
   WordGui& gui;
   GameManagerWord& game;
   BoosterManager& boosters;
-  BackKeyRouter& backKey;
 };
+
+// The back key presses this button as a tap would, except under a tutorial prompt.
+void pressOnBackKeyUnlessPrompting(Button& button);
 
 void buildWordHud(Node& parent, const WordScene& scene);
 void buildBoosterBar(Node& parent, const WordScene& scene);

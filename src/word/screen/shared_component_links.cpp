@@ -11,7 +11,7 @@ namespace tessara {
 
 bool UITweenScaleOut::WordIntroRunning() { return WordGui::instance && !WordGui::instance->introDone; }
 
-bool AndroidBackButton::Allowed() const {
+bool backKeyOutsidePauses() {
   const auto game = GameManagerWord::Current();
   const auto& gui = WordGui::instance;
   return (!game || game->Play) && !DontDestroy::Loading() && (!gui || !gui->TutorialPanelActive);

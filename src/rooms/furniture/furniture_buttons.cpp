@@ -109,6 +109,7 @@ void buildUnlockButton(Node& node, SceneObject& object) {
   unlock.selftweenInOut = addPulse(tag.pulse);
   unlock.tweenInOut = addPulse(tag.buy.node());
   tag.button.onClick.add(unlock, &UnlockButton::PopInOut);
+  tag.button.onPressedChanged.add(unlock, &UnlockButton::OnTagPressed);
   tag.buy.onClick.add(unlock, &UnlockButton::UnlockMyObject);
 
   Node& bonus = node.addChild("Bonus", {0, node.pivot.y > 0 ? -14.f : 34.f});  // level with the plate's face

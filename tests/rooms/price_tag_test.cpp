@@ -138,6 +138,18 @@ TEST_F(HoppingTagTest, ATappedTagStopsHoppingForGoodAndItsBubbleWaitsForThePlaye
   EXPECT_LT(distance(placeOf(kCoffeeTable).value_or(Vec2{}), rest), 1);
 }
 
+// The loop would close its bubble 3 s after opening it.
+TEST_F(HoppingTagTest, ABubbleThatTheLoopOpenedStaysWhileThePlayerHoldsBuy) {
+  returnToRoom(game);
+  game.waitForButton("Buy");
+  const int coins = game.getInt("Coins");
+  const std::vector<Vec2> held(4 * 60, *placeOf("Buy"));
+  game.drag(held);
+  game.wait(0.5);
+  EXPECT_EQ(game.getInt("Room1_CoffeeTable"), 1);
+  EXPECT_LT(game.getInt("Coins"), coins);
+}
+
 // Three pieces on offer, so no tag hops.
 class StillTagTest : public RoomTest {
  protected:

@@ -102,9 +102,9 @@ void UnlockButton::TakeOverFromLoop() {
   PopOut();
 }
 
-// A hopping tag holds still under the player's finger, so that the release still lands on it; the tap then ends the
-// loop. A touch that is not a tap ends it too, once its release has been handled.
-void UnlockButton::OnTagPressed(bool pressed) {
+// A hopping tag, and the bubble that it opened, hold still under the player's finger, so that the release still lands
+// where it was pressed; a tap then ends the loop. A touch that is not a tap ends it too, once its release is handled.
+void UnlockButton::OnPressedChanged(bool pressed) {
   if (!hasJumpAnim) return;
   if (pressed)
     tween::kill(*this);

@@ -24,7 +24,7 @@ class UnlockButton : public Component {
   bool isButtonOut = false;
 
   void PopInOut();
-  void OnTagPressed(bool pressed);
+  void OnPressedChanged(bool pressed);  // of the tag or of Buy
   void ForcePopIN();
   void UnlockMyObject();
   void ShowQuest();

@@ -80,6 +80,35 @@ TEST_F(MenuTest, ATapBringsACardToTheMiddleAndALockedOneCannotBeEntered) {
   expectCleanScreen();
 }
 
+// Wherever a swipe would leave the list, a card comes to rest in the middle, and one that can be entered can be. The
+// fourth card is the current one; the first three are finished and the rest locked. A card is 400 pixels wide.
+TEST_F(MenuTest, ASwipeComesToRestWithACardInTheMiddle) {
+  struct Swipe {
+    const char* what;
+    float from, to;  // screen pixels across, at half height
+    int frames;
+    const char* centred;
+    bool enterable;
+  };
+  for (const Swipe& swipe : {Swipe{"a short one back", 600, 700, 10, "Story3", true},
+                             {"a short one on", 700, 600, 10, "Story5", false},
+                             {"a slow one, most of a card back", 400, 650, 40, "Story3", true},
+                             {"a fling, a card and a half on and carried further", 1000, 400, 4, "Story11", false},
+                             {"a tiny one", 640, 660, 2, "Story4", true}}) {
+    SCOPED_TRACE(swipe.what);
+    openStories(3);
+    ASSERT_EQ(centredStory(), "Story4");
+    std::vector<Vec2> path;
+    for (int step = 0; step <= swipe.frames; ++step)
+      path.push_back({std::lerp(swipe.from, swipe.to, static_cast<float>(step) / swipe.frames), 360});
+    game.drag(path);
+    game.wait(1.5);
+    EXPECT_EQ(centredStory(), swipe.centred);
+    EXPECT_EQ(game.hasButton("Enter"), swipe.enterable);
+    game.kill();
+  }
+}
+
 TEST_F(MenuTest, TheLastCardInvitesAndItsWebPageOpensOnlyWhenNoAppDid) {
   openStories(22);
   game.press("Stay Tuned");

@@ -109,6 +109,8 @@ void buildUnlockButton(Node& node, SceneObject& object) {
   unlock.selftweenInOut = addPulse(tag.pulse);
   unlock.tweenInOut = addPulse(tag.buy.node());
   tag.button.onClick.add(unlock, &UnlockButton::PopInOut);
+  for (Button* touched : {&tag.button, &tag.buy})
+    touched->onPressedChanged.add(unlock, &UnlockButton::OnPressedChanged);
   tag.buy.onClick.add(unlock, &UnlockButton::UnlockMyObject);
 
   Node& bonus = node.addChild("Bonus", {0, node.pivot.y > 0 ? -14.f : 34.f});  // level with the plate's face

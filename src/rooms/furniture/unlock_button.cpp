@@ -68,6 +68,7 @@ void UnlockButton::PopInOut() {
   if (!screen().allowBuyItem) return;
   if (!GameConstants::TutorialComplete && StoredNumber("buybuttonEvent").markOnce())
     EventsHelper::LogEvent("buybutton");
+  if (hasJumpAnim && !FromFunction && !fromAnimation) return TakeOverFromLoop();
   if (!isButtonOut) return PopOut();
   LogTap("furniture.cancel");
   InAnime();
@@ -89,6 +90,26 @@ void UnlockButton::PopOut() {
   if (!handsAreWanted()) return;
   screen().PlayTutorialHand2Animation();
   analytics().LogFirebaseEvent_TutorialEvent("19_10006", "game_intro_6", "1");
+}
+
+// The player's tap ends the idle loop for good and leaves the bubble open, as the player's own, even where the loop had
+// popped it out: its flag comes on later, as on any opening, so that this tap's release does not close it again.
+void UnlockButton::TakeOverFromLoop() {
+  if (multiTouching()) return;
+  StopJump();
+  cancelInvoke("BuyButtonOut");
+  isButtonOut = false;
+  PopOut();
+}
+
+// A hopping tag, and the bubble that it opened, hold still under the player's finger, so that the release still lands
+// where it was pressed; a tap then ends the loop. A touch that is not a tap ends it too, once its release is handled.
+void UnlockButton::OnPressedChanged(bool pressed) {
+  if (!hasJumpAnim) return;
+  if (pressed)
+    tween::kill(*this);
+  else
+    invoke("StopJump", 0, [this] { StopJump(); });
 }
 
 void UnlockButton::ForcePopIN() {

@@ -7,7 +7,8 @@ namespace tessara {
 class SceneObject;
 class UITweenInOut;
 
-// A locked object's price tag. A tap pops its buy bubble out, and a tap on that buys the object.
+// A locked object's price tag. A tap pops its buy bubble out, and a tap on that buys the object. A tag that calls for
+// attention hops and opens its bubble by itself until the player taps it.
 class UnlockButton : public Component {
  public:
   Ref<SceneObject> myObject;
@@ -23,6 +24,7 @@ class UnlockButton : public Component {
   bool isButtonOut = false;
 
   void PopInOut();
+  void OnPressedChanged(bool pressed);  // of the tag or of Buy
   void ForcePopIN();
   void UnlockMyObject();
   void ShowQuest();
@@ -37,6 +39,7 @@ class UnlockButton : public Component {
   void EnableEffect();
   bool WantsAttention() const;
   void PopOut();
+  void TakeOverFromLoop();
   void InAnime();
   void LogTap(const char* name) const;
   void LogEventForPopIn();

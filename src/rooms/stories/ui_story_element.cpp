@@ -128,8 +128,10 @@ void UIStoryElement::OnPointerDown() { onClickTime = gameTime().now; }
 void UIStoryElement::OnClickScrollButton() {
   if (UIStoryHandler::Onboarding() || gameTime().now - onClickTime > 0.5) return;
   analytics().LogFirebaseEvent_ButtonTap("scroll");
-  list().TweenScrollRect(scrollPositionX, 0.25f, false);
+  ScrollToStory();
 }
+
+void UIStoryElement::ScrollToStory() { list().TweenScrollRect(scrollPositionX, 0.25f, false); }
 
 void UIStoryElement::SnapToStory(bool delayed) { list().TweenScrollRect(scrollPositionX, 0, delayed); }
 

@@ -39,6 +39,7 @@ class UIStoryElement : public Component {
   void CompleteAnimation();
   bool CompleteAnimationShown() const;
   void SnapToStory(bool delayed);
+  void ScrollToStory();  // brings it to the middle
   void OnPointerDown();
   void OnClickScrollButton();
 

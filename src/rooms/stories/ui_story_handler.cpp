@@ -39,6 +39,7 @@ bool UIStoryHandler::Onboarding() {
 }
 
 void UIStoryHandler::onCreate() {
+  scrollRectElement->onDragEnded.add(*this, &UIStoryHandler::OnSwipeEnded);
   if (!Onboarding()) return;
   scrollRectElement->setEnabled(false);
   container->require<Layout>().rebuild();
@@ -140,6 +141,17 @@ void UIStoryHandler::TweenScrollRect(float x, float seconds, bool delayed) {
     restart(delayedScroll, ScrollLater(x));
   else
     ScrollTo(x, seconds, 0);
+}
+
+// A swipe brings the card nearest to where it would have carried the list to the middle, as a tap on that card does,
+// so that it never comes to rest between two.
+void UIStoryHandler::OnSwipeEnded() {
+  constexpr float kCarrySeconds = 0.3f;  // about as far as the list's own slowing takes it
+  const float carriedTo = container->position.x + scrollRectElement->velocity.x * kCarrySeconds;
+  const auto offCentre = [carriedTo](const Ref<UIStoryElement>& card) {
+    return std::abs(card->scrollPositionX - carriedTo);
+  };
+  (*std::ranges::min_element(storyElements, {}, offCentre))->ScrollToStory();
 }
 
 Routine UIStoryHandler::ScrollLater(float x) {

@@ -42,6 +42,7 @@ class UIStoryHandler : public MenuPanel {
   void PutSecondStoryFirst();
   void SlideTabIn();
   void FocusCurrentStory();
+  void OnSwipeEnded();
   Routine ScrollLater(float x);
   void ScrollTo(float x, float seconds, float delay);
 

@@ -63,9 +63,11 @@ void AnalyticsHandler::CheckUserStatus() {
     }
     store().setInt(kClassifiedKey, 1);
   }
-  _version_2_7_1 = isSet(kVariantKey);
+  _version_2_7_1 = StoredVariant();
   convertRoomMinutesToSeconds();
 }
+
+bool AnalyticsHandler::StoredVariant() { return isSet(kVariantKey); }
 
 void AnalyticsHandler::Initialise(DontDestroy& hub) { testMode = hub.TestMode; }
 

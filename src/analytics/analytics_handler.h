@@ -37,8 +37,9 @@ class AnalyticsHandler : public Component {
   void Init(DontDestroy& hub);
   // Until then every event is dropped.
   bool IsInitialised() const { return isInitialized && firebaseInitialised; }
-  // The new-install variant.
+  // The new-install variant; StoredVariant reads it from the save, before there is a handler.
   bool _version_2_7_1 = false;
+  static bool StoredVariant();
   bool IsEqualAndAboveVersion_2_7_1() const { return _version_2_7_1; }
 
   // Screens. A root logs "panel", a popup its name, and "" on closing; `skip` leaves the trail out of it.

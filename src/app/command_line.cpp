@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
 
 #include "app/scene_table.h"
 #include "engine/base/log.h"
@@ -10,24 +12,46 @@
 namespace tessara {
 namespace {
 
+constexpr int kLeastSide = 200, kMostSide = 8192;
+
+// Decimal digits alone, within the range: a flag takes no sign, blank, fraction or other base.
+std::optional<std::uint64_t> parseWholeFlag(std::string_view text, std::uint64_t least, std::uint64_t most) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || text.find_first_not_of("0123456789") != text.npos) return std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < least || value > most) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  return parseWholeFlag(text, 0, std::numeric_limits<std::uint64_t>::max());
+}
+
 std::optional<Vec2> parseSize(const std::string& text) {
   const auto sides = split(text, 'x');
-  const int width = parseInt(sides.front()).value_or(0), height = parseInt(sides.back()).value_or(0);
-  if (sides.size() != 2 || std::min(width, height) < 200 || std::max(width, height) > 8192) return std::nullopt;
-  return Vec2{width, height};
+  if (sides.size() != 2) return std::nullopt;
+  const auto width = parseWholeFlag(sides.front(), kLeastSide, kMostSide);
+  const auto height = parseWholeFlag(sides.back(), kLeastSide, kMostSide);
+  if (!width || !height) return std::nullopt;
+  return Vec2{static_cast<float>(*width), static_cast<float>(*height)};
 }
 
 std::optional<DateTime> parseMoment(const std::string& text) { return Clock({}, {}).parseToUtc(text); }
 
+// `expected` completes "expected ..." in the complaint about a value that the parser refuses.
 template <class T, class Parse>
-void addParsed(CLI::App& parser, const char* flag, T& target, Parse parse, const char* example, const char* help) {
+void addParsed(CLI::App& parser, const char* flag, T& target, Parse parse, const char* example,
+               const std::string& expected, const char* help) {
   const auto take = [=, &target](const std::string& text) {
     const auto value = parse(text);
-    if (!value) throw CLI::ValidationError(flag, std::string("expected something like ") + example);
+    if (!value) throw CLI::ValidationError(flag, "expected " + expected + ", not \"" + text + "\"");
     target = *value;
   };
   parser.add_option_function<std::string>(flag, take, help)->type_name(example);
 }
+
+std::string somethingLike(const char* example) { return std::string("something like ") + example; }
 
 std::filesystem::path userDataFolder() {
   const char *xdg = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
@@ -60,7 +84,9 @@ CommandLine readCommandLine(CommandLine::Program program, int argc, char** argv)
   parser.add_option("--data", options.dataFolder, "Where the saved game is kept")->type_name("DIR");
   parser.add_option("--services", options.servicesFolder, "Where the stand-in services keep their files")
       ->type_name("DIR");
-  addParsed(parser, "--size", options.screenSize, parseSize, "1280x720", "The screen's size in pixels");
+  addParsed(parser, "--size", options.screenSize, parseSize, "1280x720",
+            fmt::format("a width and a height such as 1280x720, each from {} to {}", kLeastSide, kMostSide),
+            "The screen's size in pixels");
   parser.add_flag("--verbose", verbose, "Print the whole log");
   if (game) {
     parser.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
@@ -68,9 +94,12 @@ CommandLine readCommandLine(CommandLine::Program program, int argc, char** argv)
     options.servicesFolder = userDataFolder() / "tessara-grandeur-services";
     options.seed = Clock().utcNow().ticks;
   } else {
-    addParsed(parser, "--clock", line.clock, parseMoment, "2030-01-01T10:00:00Z", "The time at the start");
-    addParsed(parser, "--zone", line.zone, parseZone, "+02:00", "The device's time zone");
-    parser.add_option("--seed", options.seed, "Seeds the game's chance");
+    addParsed(parser, "--clock", line.clock, parseMoment, "2030-01-01T10:00:00Z", somethingLike("2030-01-01T10:00:00Z"),
+              "The time at the start");
+    addParsed(parser, "--zone", line.zone, parseZone, "+02:00", somethingLike("+02:00"), "The device's time zone");
+    addParsed(parser, "--seed", options.seed, parseSeed, "N",
+              fmt::format("a whole number from 0 to {}", std::numeric_limits<std::uint64_t>::max()),
+              "Seeds the game's chance");
     parser.add_option("--build-type", buildType, "Overrides the setting")
         ->check(CLI::IsMember({"Prod", "Staging", "Test"}));
   }

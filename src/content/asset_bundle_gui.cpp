@@ -94,7 +94,10 @@ void AssetBundleGUI::StartDownloadAndPlay() {
   if (room->isAssetBundleDownloaded() && isReadyToEnter(*room)) return;
   ABManager().StartDownload(room->url(), room->version, curRoomToDownload, true);
   // A room that is not in the cache after all takes a while, and there is no card to show it.
-  if (room->IsCached()) return;
+  if (!room->IsCached()) ShowEntryDownload();
+}
+
+void AssetBundleGUI::ShowEntryDownload() {
   localizedDownloadingText = DontDestroy::Translate("downloading");
   mainDownloadPanel->setActive(true);
 }

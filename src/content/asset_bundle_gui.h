@@ -59,6 +59,7 @@ class AssetBundleGUI : public Component {
   static void StampLastUse(const std::string& name);
 
   // Called by the downloader.
+  void ShowEntryDownload();
   void ShowDownloadComplete();
   void OnDownloadCancel();
   void OnDownloadFailed(bool damaged = false);

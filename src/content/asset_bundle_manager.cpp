@@ -57,11 +57,12 @@ Routine AssetBundleManager::Download(std::string roomName, std::string address, 
   if (!loadSceneImmedietly && !web().reachable()) co_return;
   requestEnded = false;
   www = bundleCache().request(
-      {.address = address, .version = std::to_string(version), .accept = [roomName](const Bundle& bundle) {
-         return holdsSoundRoom(bundle, roomName);
-       }});
+      {.address = address, .version = std::to_string(version), .accept = roomCheck(roomName), .checkCached = true});
   ShowServerLabel();
   co_await nextFrame();
+  // A cached copy that lacks part of the room is dropped, and the room is downloaded again like any other.
+  co_await until([this] { return www->done() || www->fromHost(); });
+  if (loadSceneImmedietly && !www->done()) controller().ShowEntryDownload();
   co_await until([this] { return www->done(); });
   if (!www->error().empty()) {
     logDebug("{}", www->error());

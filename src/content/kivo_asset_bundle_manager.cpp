@@ -140,6 +140,8 @@ std::shared_ptr<Bundle> KivoAssetBundleManager::GetBundle(const std::string& nam
   return config ? config->bundle : nullptr;
 }
 
+bool KivoAssetBundleManager::IsCached(const std::string& name) { return !bundleCache().versionsOf(name).empty(); }
+
 std::optional<std::string> KivoAssetBundleManager::GetAsset(const std::string& bundleName,
                                                             const std::string& assetName) {
   return GetAsset(GetBundle(bundleName), assetName);

@@ -32,6 +32,8 @@ class KivoAssetBundleManager {
   static void UnloadAssetBundle(const std::string& name);
 
   static std::shared_ptr<Bundle> GetBundle(const std::string& name);
+  // The bundle cache holds a build of it, whole.
+  static bool IsCached(const std::string& name);
   static std::optional<std::string> GetAsset(const std::string& bundleName, const std::string& assetName);
   static std::optional<std::string> GetAsset(const std::shared_ptr<Bundle>& bundle, const std::string& assetName);
   static std::map<std::string, bool> GetBundleActivity();

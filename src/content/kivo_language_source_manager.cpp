@@ -21,14 +21,19 @@ Routine KivoLanguageSourceManager::Load() {
   logDebug("KivoLanguageSourceManager 1");
   if (local >= remote && !GameLanguageBundleCached) co_return;
   logDebug("KivoLanguageSourceManager 2");
+  // A mark without its bundle means nothing is cached: the manifest is asked for again.
+  const bool cached = GameLanguageBundleCached && KivoAssetBundleManager::IsCached(bundleName);
   KivoAssetBundleManager::LoadAssetBundle(
       RemoteConfigHandler::Instance->FinalURL, bundleName,
       {this, [this](std::shared_ptr<Bundle> bundle) { OnComplete(std::move(bundle)); }}, {this, OnFailure}, false,
-      local == remote, Localisation::holdsTexts);
+      local == remote && cached, Localisation::holdsTexts);
 }
 
 void KivoLanguageSourceManager::OnComplete(std::shared_ptr<Bundle> bundle) {
   if (!localisation().install(std::move(bundle))) return OnFailure();
+  // A build that no manifest named is not cached; it serves this run, and the next one asks again.
+  if (!KivoAssetBundleManager::IsCached(bundleName))
+    return logWarning("The texts of the language bundle are used, but are not cached: its manifest names no build");
   GameLanguageBundleVersionNumber = tempRemoteLanguageBundleVersionNumber;
   GameLanguageBundleCached = true;
   logDebug("KivoLanguageSourceManager OnComplete!");

@@ -11,13 +11,16 @@ namespace {
 
 class CommandLineTest : public testing::Test {
  protected:
-  CommandLine read(const std::string& settings, std::vector<std::string> words = {}) {
+  CommandLine read(const std::string& settings, std::vector<std::string> words = {},
+                   CommandLine::Program program = CommandLine::Program::Drive) {
     writeFile(folder / "settings.json", settings);
-    words.insert(words.begin(), {"drive", "--settings", folder / "settings.json"});
+    const bool game = program == CommandLine::Program::Game;
+    words.insert(words.begin(), {game ? "tessara" : "drive", "--settings", folder / "settings.json"});
+    if (game) words.insert(words.end(), {"--data", folder / "data"});
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     testing::internal::CaptureStderr();
-    CommandLine line = readCommandLine(CommandLine::Program::Drive, countOf(arguments), arguments.data());
+    CommandLine line = readCommandLine(program, countOf(arguments), arguments.data());
     complaint = testing::internal::GetCapturedStderr();
     return line;
   }
@@ -54,6 +57,47 @@ TEST_F(CommandLineTest, ABadFlagOrSettingGivesOneLineThatNamesIt) {
     EXPECT_EQ(read(each.settings, each.flags).exitStatus, 2) << each.named;
     EXPECT_THAT(linesOf(complaint), testing::ElementsAre(testing::HasSubstr(each.named)));
   }
+}
+
+// Both programs refuse a number that is malformed or out of its range, rather than run on a wrapped or clipped one.
+TEST_F(CommandLineTest, ANumberOutOfRangeOrMalformedIsRefused) {
+  using enum CommandLine::Program;
+  const struct {
+    CommandLine::Program program;
+    std::string flag, value, expected;
+  } cases[] = {
+      {Drive, "--seed", "-1", "from 0 to 18446744073709551615"},
+      {Drive, "--seed", "99999999999999999999999", "from 0 to"},
+      {Drive, "--seed", "18446744073709551616", "from 0 to"},
+      {Drive, "--seed", "0x10", "from 0 to"},
+      {Drive, "--seed", "1.5", "from 0 to"},
+      {Drive, "--seed", "+3", "from 0 to"},
+      {Drive, "--seed", " 3", "from 0 to"},
+      {Drive, "--seed", "", "from 0 to"},
+      {Drive, "--size", "199x720", "each from 200 to 8192"},
+      {Drive, "--size", "1280x8193", "each from 200 to 8192"},
+      {Drive, "--size", "99999999999x720", "each from 200 to 8192"},
+      {Drive, "--size", "1280x-720", "each from 200 to 8192"},
+      {Drive, "--size", "1280x+720", "each from 200 to 8192"},
+      {Drive, "--size", "1280x720x2", "each from 200 to 8192"},
+      {Game, "--size", "-1280x720", "each from 200 to 8192"},
+      {Game, "--size", "1280x7200000000000000000000", "each from 200 to 8192"},
+  };
+  for (const auto& [program, flag, value, expected] : cases) {
+    EXPECT_EQ(read("{}", {flag, value}, program).exitStatus, 2) << flag << " " << value;
+    EXPECT_THAT(linesOf(complaint),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(flag), testing::HasSubstr(expected))))
+        << value;
+  }
+}
+
+TEST_F(CommandLineTest, TakesEveryNumberWithinItsRange) {
+  const CommandLine line = read("{}", {"--seed", "18446744073709551615", "--size", "200x8192"});
+  EXPECT_FALSE(line.exitStatus) << complaint;
+  EXPECT_EQ(line.options.seed, 18446744073709551615u);
+  EXPECT_EQ(line.options.screenSize, (Vec2{200, 8192}));
+  EXPECT_EQ(read("{}", {"--seed", "0"}).options.seed, 0u);
+  EXPECT_FALSE(read("{}", {"--size", "8192x200"}, CommandLine::Program::Game).exitStatus) << complaint;
 }
 
 TEST_F(CommandLineTest, TakesLinksHostsAndVersionsOfEveryRightForm) {

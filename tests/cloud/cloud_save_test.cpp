@@ -155,6 +155,31 @@ TEST_F(CloudSaveTest, ACancelledSignInReturnsToTheSettingsWithNothingShown) {
   EXPECT_FALSE(owns());
 }
 
+// Reading a record of tens of megabytes held one frame up for seconds; one over the cap is not read at all.
+TEST_F(CloudSaveTest, ARecordOverTheCapIsLeftUnreadAndOneAtItIsTaken) {
+  constexpr std::size_t kCap = 1 << 20;
+  takeSecondPhone();
+  const Json whole = cloudRecord();
+  const auto paddedTo = [&](std::size_t size) {
+    Json record = whole;
+    record["padding"] = "";
+    record["padding"] = std::string(size - writeJson(record).size(), 'x');
+    return writeJson(record);
+  };
+  writeFile(object(), paddedTo(kCap + 1));
+  signIn();
+  game.waitForButton("Retry");
+  EXPECT_TRUE(game.hasText("Your cloud save is too large to be read. Nothing on this device was changed."));
+  EXPECT_EQ(readFile(object())->size(), kCap + 1);
+  EXPECT_FALSE(owns());
+  EXPECT_EQ(game.getInt("Level"), 5);
+
+  writeFile(object(), paddedTo(kCap));
+  signIn("Retry");
+  game.waitForButton("Keep Cloud");
+  EXPECT_TRUE(game.hasText("LEVEL 31"));
+}
+
 TEST_F(CloudSaveTest, AFailedBackupIsSilentAndLeavesTheOldCopy) {
   backUpFirstPhone();
   game.set("Level", 40);

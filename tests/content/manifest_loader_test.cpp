@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
+#include "support/temp_folder.h"
 #include "support/zip_of.h"
 
 namespace tessara {
@@ -110,6 +111,37 @@ TEST_F(ManifestLoaderTest, NewTextsAreRecordedOnlyOnceTheyAreInstalled) {
     game.waitForButton("Play");
     EXPECT_TRUE(game.hasText("Off we go")) << source;
     served["language"] = "gone";
+  }
+}
+
+// A build that no manifest names has nowhere in the cache to go; it used to be marked cached all the same, and the
+// next launches believed the mark and never asked for the manifest again.
+TEST_F(ManifestLoaderTest, TheTextsAreMarkedCachedOnlyWhenTheCacheHoldsThem) {
+  const std::map<std::string, std::string> texts = {{"text/en.json", R"({"common/play": "Off we go"})"}};
+  const auto cachedFlag = [&] { return game.getInt("GameLanguageBundleCached1.0.0"); };
+  const TempFolder phones[2];
+  for (const std::string start : {"a junk manifest", "a mark without its bundle"}) {
+    SCOPED_TRACE(start);
+    if (game.app.running()) game.kill();
+    game.app.options.dataFolder = phones[start == "a junk manifest" ? 0 : 1].path();
+    publish("language", texts);
+    if (start == "a junk manifest") served["language.manifest"] = "junk";
+    openMenu();
+    EXPECT_TRUE(game.hasText("Off we go"));
+    if (start == "a junk manifest") EXPECT_EQ(cachedFlag(), 0);
+    if (start == "a mark without its bundle") {
+      ASSERT_EQ(cachedFlag(), 1);
+      bundleCache().removeAllVersions("language");
+    }
+
+    publish("language", texts);
+    for (const char* source : {"the host", "the cache"}) {
+      game.relaunch();
+      game.waitForButton("Play");
+      EXPECT_TRUE(game.hasText("Off we go")) << source;
+      EXPECT_EQ(cachedFlag(), 1) << source;
+      served["language"] = "gone";
+    }
   }
 }
 

@@ -4,10 +4,14 @@
 #include <csignal>
 #include "content/asset_bundle_gui.h"
 #include "content/asset_bundle_manager.h"
+#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/io/bundle.h"
 #include "engine/media/pictures.h"
 #include "engine/prelude.h"
+#include "rooms/format/room_file.h"
+#include "rooms/format/story_catalogue.h"
+#include "rooms/room/room_scene.h"
 #include "rooms/stories/story_content.h"
 #include "support/menu_test.h"
 #include "support/zip_of.h"
@@ -174,6 +178,63 @@ TEST_F(RoomDownloadTest, ACachedRoomThatCannotBeOpenedGivesTheControlsBack) {
   waitForText(kFailed);
   game.press("OK");
   game.waitForButton("Download");
+}
+
+// A cache entry is whole, but it was once kept whatever it held, and the room was drawn without its pictures or not at
+// all.
+TEST_F(RoomDownloadTest, ACachedRoomThatFallsShortOfItsRoomIsDroppedAndDownloadedAgain) {
+  const std::string good = readFile(bakedFolder() / "host/rooms/story5").value();
+  std::map<std::string, std::string> entries;
+  const auto sound = Bundle::open(good);
+  for (const std::string& name : sound->names()) entries[name] = sound->read(name).value();
+  const std::string piano = "pictures/rooms/Story5/Room5_Piano_0";
+  ASSERT_TRUE(entries.contains(piano + ".png"));
+  const auto changed = [&](const std::map<std::string, std::optional<std::string>>& changes) {
+    auto copy = entries;
+    for (const auto& [name, bytes] : changes) bytes ? void(copy[name] = *bytes) : void(copy.erase(name));
+    return zipOf(copy);
+  };
+  const std::map<std::string, std::string> cases = {
+      {"a picture missing", changed({{piano + ".json", {}}, {piano + ".png", {}}})},
+      {"a picture without its pixels", changed({{piano + ".png", {}}})},
+      {"a picture whose facts are unreadable", changed({{piano + ".json", "{}"}})},
+      {"the room's file missing", changed({{"rooms/Story5.json", {}}})},
+      {"another room's files", readFile(bakedFolder() / "host/rooms/story6").value()},
+  };
+  downloadAndRelaunch();
+  std::filesystem::path entry;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(engine().dataFolder()))
+    if (file.path().parent_path().filename() == "story5") entry = file.path();
+  ASSERT_FALSE(entry.empty());
+  for (const auto& [fault, bytes] : cases) {
+    SCOPED_TRACE(fault);
+    game.kill();
+    writeFile(entry, bytes);
+    game.launch();
+    game.press("Play");
+    game.waitUntil([] { return AssetBundleGUI::instance->mainDownloadPanel->activeSelf(); }, "the download's panel");
+    game.waitForScene("Story5");
+    game.wait(1);
+    EXPECT_THAT(screenProblems(), testing::IsEmpty());
+    EXPECT_EQ(readFile(entry), good);
+  }
+}
+
+// The check must take every room as it is published, and look at every picture that the room brings.
+TEST_F(RoomDownloadTest, EveryPublishedRoomPassesItsCheckWhichLooksAtAllItsPictures) {
+  openMenu();
+  for (const StoryCard& story : readStoryCatalogue(*readFile(bakedFolder() / "game/rooms/stories.json"))) {
+    if (story.builtIn) continue;
+    SCOPED_TRACE(story.sceneName);
+    const auto bundle = Bundle::open(readFile(bakedFolder() / "host/rooms" / toLower(story.sceneName)).value());
+    ASSERT_TRUE(bundle);
+    EXPECT_TRUE(holdsSoundRoom(*bundle, story.sceneName));
+    const std::vector<std::string> named = picturesOf(*readRoomFile(*bundle->read(roomResource(story.sceneName))));
+    const std::string folder = "pictures/", type = ".png";
+    for (const std::string& entry : bundle->names())
+      if (entry.starts_with(folder) && entry.ends_with(type))
+        EXPECT_THAT(named, testing::Contains(entry.substr(folder.size(), entry.size() - folder.size() - type.size())));
+  }
 }
 
 TEST_F(RoomDownloadTest, ARoomExpiresAfterAWeekUnlessItIsBeingWorkedOn) {

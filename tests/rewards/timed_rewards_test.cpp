@@ -1,6 +1,8 @@
 #include <array>
 
 #include "core/state/game_constants.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
 #include "engine/prelude.h"
@@ -42,6 +44,31 @@ TEST_F(TimedRewardsTest, ADamagedFileIsSetAsideAndReadsAsEmpty) {
   game.quit();
   EXPECT_EQ(readFile(path), R"({"timerBaseReward":[]})");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path.parent_path())), 2);
+}
+
+// Of every type but the room-complete one there is no screen to pay it, and its badge would never go.
+TEST_F(TimedRewardsTest, AnEntryOfATypeThatTheGameDoesNotKnowIsDroppedOnce) {
+  struct Case {
+    const char* kind;
+    bool kept;
+  };
+  const Case cases[] = {{"1", true}, {"99", false}, {"0", false}, {"2", false}, {"-1", false}, {"1", true}};
+  std::string entries;
+  for (const auto& [kind, kept] : cases)
+    entries += fmt::format(R"({}{{"timerRewardType":{},"rewardId":"s1c","day":1,"month":1,"year":2030}})",
+                           entries.empty() ? "" : ",", kind);
+  const auto path = file();
+  game.kill();
+  writeFile(path, R"({"timerBaseReward":[)" + entries + "]}");
+  std::string log;
+  const LogListener listener([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+  game.launch();
+  EXPECT_THAT(handler().savedData, testing::Each(testing::Field(&TimerBaseRewardSaveData::TimerRewardType, kRoom)));
+  EXPECT_EQ(handler().savedData.size(), std::ranges::count(cases, true, &Case::kept));
+  game.relaunch();
+  EXPECT_EQ(handler().savedData.size(), 2);
+  EXPECT_THAT(linesOf(log), testing::Contains(testing::HasSubstr("unknown type 99 is dropped")).Times(1));
+  EXPECT_THAT(linesOf(log), testing::Contains(testing::HasSubstr("of the unknown type")).Times(4));
 }
 
 TEST_F(TimedRewardsTest, TheCloudNodeReplacesTheListOnlyWhenItHasOne) {

@@ -23,6 +23,18 @@ CloudObject objectOf(const std::string& userId) {
 
 std::filesystem::path temporaryFile() { return engine().dataFolder() / "trash.json"; }
 
+// A record is a few kilobytes; reading one of tens of megabytes would hold a frame up for seconds.
+constexpr std::uintmax_t kMostRecordBytes = 1 << 20;
+
+bool fetchedTooLarge() {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(temporaryFile(), error);
+  if (error || size <= kMostRecordBytes) return false;
+  logWarning("The cloud copy holds {} bytes, over the {} that a record may, and was left alone", size,
+             kMostRecordBytes);
+  return true;
+}
+
 }  // namespace
 
 void KivoCloudStorage::BeginTransfer() {
@@ -57,17 +69,20 @@ Routine KivoCloudStorage::Fetch() {
   co_await seconds(1.3);
   const ServiceTask get = objectOf(privateuid).get(temporaryFile());
   co_await get.ended();
-  const bool fetched = get.succeeded() && TakeFetchedRecord();
+  const bool tooLarge = get.succeeded() && fetchedTooLarge();
+  const bool fetched = get.succeeded() && !tooLarge && TakeFetchedRecord();
   removePath(temporaryFile());
   if (fetched) co_await seconds(1);
   // Only a copy that is known to be missing may be replaced without the player's choice.
   if (get.notFound()) co_return UploadSaveFile();
-  if (get.succeeded() && !fetched) logWarning("The cloud copy is not a record and was left alone");
+  if (get.succeeded() && !fetched && !tooLarge) logWarning("The cloud copy is not a record and was left alone");
   if (auto* shown = screen()) {
     if (fetched)
       shown->ActiveUIServerPanel();
     else
-      shown->ToggleSignInFailed(true, get.succeeded() ? "CloudSave/recordUnreadable" : "CloudSave/signInFailed");
+      shown->ToggleSignInFailed(true, !get.succeeded() ? "CloudSave/signInFailed"
+                                      : tooLarge       ? "CloudSave/recordTooLarge"
+                                                       : "CloudSave/recordUnreadable");
     if (!fetched && !CheckServerPanelData) shown->ToggleSignInElements(false, "", true);
     shown->ToggleSignInLoadingServer(false);
   }

@@ -3,6 +3,8 @@
 #include "engine/io/clock.h"
 #include "engine/io/store.h"
 #include "engine/scene/viewport.h"
+#include "rooms/format/room_file.h"
+#include "rooms/stories/stored_rooms.h"
 
 namespace tessara {
 namespace {
@@ -66,6 +68,19 @@ void GameConstants::copyMiddleOfGame(bool middle) { LocalMiddleOfGame = middle; 
 int GameConstants::limitActiveTier(int tier) { return std::clamp(tier, 0, PiggyMaxTierIndex); }
 int GameConstants::limitPurchasedTier(int tier) { return std::clamp(tier, -1, PiggyMaxTierIndex); }
 int GameConstants::limitLevel(int level) { return std::max(level, 1); }
+
+// The Christmas room is current under its story number, which the level's end turns back into its scene.
+std::string GameConstants::limitCurrentRoom(std::string room) {
+  static const std::string christmas = fmt::format("Story{}", kEventStoryNumber);
+  return storedRoomOr("currentStoryRoom", std::move(room),
+                      [](std::string_view name) { return name == christmas || isStoryRoom(name); });
+}
+std::string GameConstants::limitStoryRoom(std::string room) {
+  return storedRoomOr("ActiveStorySceneName", std::move(room), isStoryRoom);
+}
+std::string GameConstants::limitLastRoom(std::string room) {
+  return storedRoomOr("LastStorySceneName", std::move(room), isStoryRoom);
+}
 
 int GameConstants::GetIsLevelUnlocked(int level) { return store().getInt(fmt::format("LevelIsUnlocked{}", level)); }
 void GameConstants::SetIsLevelUnlocked(int level) { store().setInt(fmt::format("LevelIsUnlocked{}", level), 1); }

@@ -20,6 +20,9 @@ class GameConstants : public Component {
   static int limitActiveTier(int tier);
   static int limitPurchasedTier(int tier);
   static int limitLevel(int level);
+  static std::string limitStoryRoom(std::string room);
+  static std::string limitLastRoom(std::string room);
+  static std::string limitCurrentRoom(std::string room);
 
  public:
   static inline Ref<GameConstants> instance;
@@ -64,10 +67,11 @@ class GameConstants : public Component {
   static constexpr StoredInt LevelBundleVersion{"LevelBundleVersion"};
   static constexpr StoredInt CurrentLevelBundleVersion{"CurrentLevelBundleVersion"};
 
-  // Rooms, stories and their tutorials.
-  static constexpr StoredText currentStorySceneName{"currentStoryRoom", "Story1"};
-  static constexpr StoredText ActiveStorySceneName{"ActiveStorySceneName", "Story1"};
-  static constexpr StoredText LastStorySceneName{"LastStorySceneName", "Story1"};
+  // Rooms, stories and their tutorials. A stored room that is none reads as the room of the progress; the older
+  // screens' levelToStart is refused where it is used, and leaves their player to choose.
+  static constexpr StoredText currentStorySceneName{"currentStoryRoom", "Story1", {.limit = limitCurrentRoom}};
+  static constexpr StoredText ActiveStorySceneName{"ActiveStorySceneName", "Story1", {.limit = limitStoryRoom}};
+  static constexpr StoredText LastStorySceneName{"LastStorySceneName", "Story1", {.limit = limitLastRoom}};
   static constexpr StoredText levelToStart{"levelToStart"};
   static constexpr StoredInt ActiveSceneValue{"ActiveSceneValue"};
   static constexpr StoredInt InsideRoom{"InsideRoom"};

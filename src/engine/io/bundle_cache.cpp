@@ -91,7 +91,8 @@ void BundleRequest::open() {
   opening_.reset();
   if (!bundle_) return refuse();
   // A cached bundle passed the caller's check when it was downloaded, and that check can be slow.
-  parts_ = !cached_ && order_.accept ? order_.accept.partsOf(*bundle_) : ContentCheck::Parts{};
+  const bool checked = order_.accept && (!cached_ || order_.checkCached);
+  parts_ = checked ? order_.accept.partsOf(*bundle_) : ContentCheck::Parts{};
   done_ = 0;
   stage_ = Stage::Accepting;
 }

@@ -20,6 +20,8 @@ struct BundleOrder {
   std::uint32_t crc = 0;  // 0: unchecked
   // The caller's own check of the contents. A bundle that fails it is a failed request, and is not cached.
   ContentCheck accept;
+  // Whether a cached copy must pass it too, for contents that can change under a cache entry that is whole.
+  bool checkCached = false;
 };
 
 // Follows one cache-or-download. Dropping it cancels the download.
@@ -35,6 +37,8 @@ class BundleRequest {
   const std::string& error() const { return error_; }
   // The download arrived but failed a check: a fault of the host's, not of the network.
   bool damaged() const { return damaged_; }
+  // The bundle comes from the host: there was no cached copy, or it failed a check and was dropped.
+  bool fromHost() const { return download_.has_value(); }
 
  private:
   friend class BundleCache;

@@ -14,7 +14,9 @@ Vec2 pairAt(const Json& facts, std::string_view key, std::size_t index) {
   return {std::clamp(asNumber(list[index]), 0.0, kLargest), std::clamp(asNumber(list[index + 1]), 0.0, kLargest)};
 }
 
-std::optional<PictureInfo> readInfo(const std::optional<std::string>& file) {
+}  // namespace
+
+std::optional<PictureInfo> readPictureInfo(const std::optional<std::string>& file) {
   const Json facts = parseJson(file.value_or(""));
   const Vec2 corner = pairAt(facts, "trim", 0);
   const PictureInfo info{pairAt(facts, "size", 0),
@@ -25,8 +27,6 @@ std::optional<PictureInfo> readInfo(const std::optional<std::string>& file) {
   return info;
 }
 
-}  // namespace
-
 std::optional<PictureInfo> Pictures::info(const std::string& name) {
   if (name.empty()) return std::nullopt;
   if (const Vec2 size{capture_.width, capture_.height}; name == captureName_) return PictureInfo{size, {{}, size}};
@@ -35,7 +35,7 @@ std::optional<PictureInfo> Pictures::info(const std::string& name) {
     drawable_.clear();
   }
   const auto [place, added] = known_.try_emplace(name);
-  if (added) place->second = readInfo(resources_.read("pictures/" + name + ".json"));
+  if (added) place->second = readPictureInfo(resources_.read("pictures/" + name + ".json"));
   return place->second;
 }
 

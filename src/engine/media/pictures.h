@@ -47,5 +47,7 @@ class Pictures {
 };
 
 Pictures& pictures();
+// The facts of a picture from the text of its ".json" file; none when they are missing or cannot be drawn by.
+std::optional<PictureInfo> readPictureInfo(const std::optional<std::string>& file);
 
 }  // namespace tessara

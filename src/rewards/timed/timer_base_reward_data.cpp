@@ -1,5 +1,6 @@
 #include "rewards/timed/timer_base_reward_data.h"
 
+#include "engine/base/log.h"
 #include "engine/io/clock.h"
 #include "rooms/reward_tables/room_rewards_manager.h"
 
@@ -54,8 +55,14 @@ std::optional<PendingRewards> readPendingRewards(const Json& root, const Pending
   PendingRewards rewards;
   for (const Json& entry : list) {
     if (member(entry, keys.id).is_null()) continue;
-    rewards.push_back(
-        {static_cast<ETimerRewardType>(intOf(entry, keys.kind)), textOf(entry, keys.id), readEndTime(entry, keys)});
+    const int kind = intOf(entry, keys.kind);
+    // No screen could pay it, and its badge would call the player for good.
+    if (kind <= static_cast<int>(ETimerRewardType::None) || kind >= static_cast<int>(ETimerRewardType::Length)) {
+      logWarning("A timed reward \"{}\" of the unknown type {} is dropped, with nothing in its place",
+                 textOf(entry, keys.id), kind);
+      continue;
+    }
+    rewards.push_back({static_cast<ETimerRewardType>(kind), textOf(entry, keys.id), readEndTime(entry, keys)});
   }
   return rewards;
 }

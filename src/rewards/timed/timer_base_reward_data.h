@@ -48,7 +48,8 @@ inline constexpr PendingRewardKeys kTimedRewardFileKeys{
 inline constexpr PendingRewardKeys kTimedRewardCloudKeys{"tbr", "trt", "rid", "d", "m", "y", "h", "ms", "s"};
 
 Json writePendingRewards(const PendingRewards& rewards, const PendingRewardKeys& keys);
-// None when the root has no such list. An end time that is no date reads as long past.
+// None when the root has no such list. An end time that is no date reads as long past; an entry of a type that the
+// game does not know is dropped.
 std::optional<PendingRewards> readPendingRewards(const Json& root, const PendingRewardKeys& keys);
 std::vector<TimerBaseRewardData> readTimedRewardTable(const Json& root);
 

@@ -93,8 +93,11 @@ void TimerBaseRewardHandler::LocalLoadData() {
   savedData.clear();
   const auto text = store().readStateFile(kFile);
   if (!text) return;
-  if (auto stored = readPendingRewards(parseJson(*text), kTimedRewardFileKeys)) {
+  const Json root = parseJson(*text);
+  if (auto stored = readPendingRewards(root, kTimedRewardFileKeys)) {
     savedData = std::move(*stored);
+    // What was dropped goes from the file too, so that it is told of once.
+    if (savedData.size() != member(root, kTimedRewardFileKeys.list).size()) LocalSaveData();
     return;
   }
   logDebug("Error: {} is damaged and is set aside", kFile);

@@ -189,6 +189,27 @@ int RoomFile::total(const std::vector<RoomObject>& set) const {
 
 std::string roomResource(std::string_view sceneName) { return fmt::format("rooms/{}.json", sceneName); }
 
+std::vector<std::string> picturesOf(const RoomFile& room) {
+  std::set<std::string> names{room.normalFace, room.happyFace, room.secondHappyFace, room.blueprint};
+  const auto addPicture = [&](const RoomPicture& each) { names.insert({each.picture, each.thumbnail}); };
+  const auto addOptions = [&](const RoomOptions& options) { std::ranges::for_each(options, addPicture); };
+  for (const RoomDecor& each : room.decor) addPicture(each.art);
+  for (const auto& [role, prop] : room.script.props) addPicture(prop.art);
+  for (const auto* set : {&room.objects, &room.variantObjects})
+    for (const RoomObject& each : *set) {
+      addOptions(each.options);
+      addPicture(each.shabby);
+      if (each.mirror) addOptions(*each.mirror);
+    }
+  if (room.pillows)
+    for (const RoomPillow* pillow : {&room.pillows->left, &room.pillows->right}) {
+      addOptions(pillow->onOutline);
+      std::ranges::for_each(pillow->onCouch, addOptions);
+    }
+  names.erase("");
+  return {names.begin(), names.end()};
+}
+
 std::string faultOf(const RoomFile& room) {
   if (room.storyNumber < 1) return "it has no story number";
   if (!scriptIsComplete(room.script)) return "its script is unknown, or lacks a part";

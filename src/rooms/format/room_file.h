@@ -99,6 +99,8 @@ struct RoomFile {
 std::string roomResource(std::string_view sceneName);
 // Empty, with the reason in `fault`, unless the text is a sound room.
 std::optional<RoomFile> readRoomFile(std::string_view text, std::string* fault = nullptr);
+// Every picture that the room names, each once.
+std::vector<std::string> picturesOf(const RoomFile& room);
 // Why the room could not be played to its end; empty when it can.
 std::string faultOf(const RoomFile& room);
 

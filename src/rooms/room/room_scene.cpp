@@ -3,6 +3,7 @@
 #include "engine/io/bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "engine/media/pictures.h"
 #include "engine/prelude.h"
 #include "rooms/furniture/furniture_look.h"
 #include "rooms/room/furniture_set.h"
@@ -143,9 +144,29 @@ Builder roomSceneBuilder(const std::string& sceneName) {
   };
 }
 
-bool holdsSoundRoom(const Bundle& bundle, const std::string& sceneName) {
-  const std::optional<std::string> text = bundle.read(roomResource(sceneName));
-  return text && readRoomFile(*text);
+namespace {
+
+// Opening a bundle has checked the header of each of its pictures.
+bool drawableFrom(const Bundle& bundle, const std::string& picture) {
+  const std::string facts = "pictures/" + picture + ".json";
+  if (!bundle.has(facts)) return pictures().info(picture) && pictures().drawable(picture);
+  return readPictureInfo(bundle.read(facts)) && bundle.has("pictures/" + picture + ".png");
 }
+
+}  // namespace
+
+ContentCheck roomCheck(const std::string& sceneName) {
+  return ContentCheck([sceneName](const Bundle& bundle) {
+    const std::optional<std::string> text = bundle.read(roomResource(sceneName));
+    const std::optional<RoomFile> room = text ? readRoomFile(*text) : std::nullopt;
+    if (!room) return ContentCheck::Parts{[] { return false; }};
+    ContentCheck::Parts parts;
+    for (const std::string& picture : picturesOf(*room))
+      parts.emplace_back([&bundle, picture] { return drawableFrom(bundle, picture); });
+    return parts;
+  });
+}
+
+bool holdsSoundRoom(const Bundle& bundle, const std::string& sceneName) { return roomCheck(sceneName).passes(bundle); }
 
 }  // namespace tessara

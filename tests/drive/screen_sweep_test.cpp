@@ -2,11 +2,12 @@
 // `screen` reports, so no text is clipped, off the screen or shrunk too small to read.
 #include <set>
 
+#include "core/language/language_pickers.h"
+#include "core/state/game_constants.h"
 #include "drive/bot.h"
 #include "drive/monkey.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
-#include "engine/io/localisation.h"
 #include "engine/prelude.h"
 #include "support/game_test.h"
 
@@ -27,7 +28,7 @@ class ScreenSweepTest : public GameTest, public testing::WithParamInterface<Swee
   static constexpr int kFramesBetweenLooks = 10;
 
   ScreenSweepTest() {
-    game.set("Localisation.Language", std::string(GetParam().language));
+    game.set(GameConstants::Language.key(), std::string(GetParam().language));
     game.app.options.screenSize = GetParam().size;
     game.afterFrame = [this] {
       if (game.frames() % kFramesBetweenLooks == 0 && engineRunning() && engine().readyToDraw()) lookIfAtRest();
@@ -75,12 +76,14 @@ TEST_P(ScreenSweepTest, ShowsEveryScreenWholeAndReadable) {
     game.hasButton("Close") ? game.press("Close") : game.wait(1);
   game.press("Live Event");
   game.wait(2);
-  Monkey(game).run(300);
-  localisation().setLanguage(GetParam().language);  // which the monkey may have changed
+  Monkey(game).run(600);
+  GameConstants::Language = GetParam().language;  // which the monkey may have changed
+  applyStoredLanguage();
   openEachOverlay("Menu", {"Settings", "Language", "MoreGames", "RateApp"});
   openEachOverlay(scenes().activeName(),
                   {"Store", "SpecialDeal", "TimerReward", "Quests", "QuestUnlocked", "EventsUI", "Events"});
-  for (const char* scene : {"Game", "Achievements", "OlderMenu", "OlderSettings", "OlderLanguage"}) {
+  for (const char* scene : {"Game", "Achievements", "OlderMenu", "OlderSettings", "OlderLanguage", "LevelSelect",
+                            "LevelSelect5", "LevelSelectChristmas"}) {
     game.open(scene);
     game.wait(3);
   }

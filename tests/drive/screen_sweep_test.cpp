@@ -1,5 +1,5 @@
 // Every screen that a player meets, in windows of shapes that the game shows with bands: none has a problem that
-// `screen` reports, so no text is clipped, off the screen or shrunk too small to read.
+// `screen` reports, no button is cut by the screen's edge, and no text is too small to read, shrunk or not.
 #include <set>
 
 #include "core/language/language_pickers.h"
@@ -42,6 +42,8 @@ class ScreenSweepTest : public GameTest, public testing::WithParamInterface<Swee
       screen += fmt::format(" {}@{:.0f},{:.0f}", each.name, each.place.x, each.place.y);
     if (std::exchange(lastScreen_, screen) != screen || !screensSeen_.insert(screen).second) return;
     for (const std::string& problem : screenProblems()) problems_.insert(join(scenes().names(), ", ") + ": " + problem);
+    for (const std::string& text : unreadableTexts())
+      problems_.insert(join(scenes().names(), ", ") + ": text of " + text);
     for (const SeenButton& each : reachableButtons())
       if (each.cut) problems_.insert(join(scenes().names(), ", ") + ": a cut button " + each.name);
   }

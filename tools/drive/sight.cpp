@@ -10,7 +10,7 @@ namespace tessara {
 namespace {
 
 constexpr float kFaint = 0.1f;
-constexpr float kLeastShrunkText = 12.f / 720;  // of the screen's height
+constexpr float kLeastReadableText = 12.f / 720;  // of the screen's height
 
 Rect boundsOf(const PlacedNode& placed) { return placed.toScreen.bounds(placed.node->rect()); }
 bool shows(const PlacedNode& placed) {
@@ -40,6 +40,12 @@ void makeNamesUnique(std::vector<SeenButton>& buttons) {
     if (uses[each.name] > 1) each.name = each.button->node().parent()->name + "/" + each.name;
     if (const int count = ++given[each.name]; count > 1) each.name += "#" + std::to_string(count);
   }
+}
+
+// The pixels high that text is drawn at, when that is too small to read, or 0.
+float unreadablySmall(const TextMeasure& measure, const Transform& toScreen) {
+  const float pixels = measure.fontSize * toScreen.yAxis.length();
+  return pixels < kLeastReadableText * viewport().shown().height() - 0.01f ? pixels : 0;
 }
 
 // Whether the screen's edge cuts what this covers, rather than a mask within the game.
@@ -77,9 +83,18 @@ void describe(const Node& node, int depth, std::vector<std::string>& lines) {
 }  // namespace
 
 float unreadablyShrunk(const TextBlock& block, const TextMeasure& measure, const Transform& toScreen) {
-  const float pixels = measure.fontSize * toScreen.yAxis.length();
-  const bool tooSmall = pixels < kLeastShrunkText * viewport().shown().height() - 0.01f;
-  return measure.fontSize < block.fontSize && tooSmall ? pixels : 0;
+  return measure.fontSize < block.fontSize ? unreadablySmall(measure, toScreen) : 0;
+}
+
+std::vector<std::string> unreadableTexts() {
+  std::vector<std::string> found;
+  for (const PlacedNode& placed : placeNodes()) {
+    const Text* text = shows(placed) ? textOn(*placed.node) : nullptr;
+    if (!text || text->text().empty()) continue;
+    if (const float pixels = unreadablySmall(measureText(text->block()), placed.toScreen); pixels > 0)
+      found.push_back(fmt::format("{:.1f} px \"{}\" at {}", pixels, text->text(), pathOf(*placed.node)));
+  }
+  return found;
 }
 
 std::vector<SeenButton> reachableButtons() {

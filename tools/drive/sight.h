@@ -22,9 +22,11 @@ struct SeenButton {
   bool cut = false;  // by the screen's edge, so that part of it cannot be seen or touched
 };
 
-// The pixels high of text that shrinking to fit has made too small to read, or 0. It stays at least 12 pixels high on a
-// screen 720 high, and as large a share of any other.
+// Text is readable at 12 pixels high on a screen 720 high, and at as large a share of any other. This gives the pixels
+// high of text that shrinking to fit has made smaller, or 0.
 float unreadablyShrunk(const TextBlock& block, const TextMeasure& measure, const Transform& toScreen);
+// Every text shown smaller than that, shrunk or not.
+std::vector<std::string> unreadableTexts();
 // Only the buttons that a tap at their centre would reach and work.
 std::vector<SeenButton> reachableButtons();
 std::vector<std::string> visibleTexts();

@@ -111,7 +111,7 @@ void UIStoryElement::LateUpdateStatus() {
 }
 
 void UIStoryElement::onFrame() {
-  const Rect shown = viewport().shown();  // the band's pixels are those of the part of the window that shows the game
+  const Rect shown = viewport().shown();  // the middle of the part of the window that shows the game
   const int width = static_cast<int>(shown.width());
   const float middle = shown.min.x + static_cast<float>(width / 2);
   const bool inBand = std::abs(node().screenPosition().x - middle) < selfWidthPercentage * width;

@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/viewport.h"
 #include "platform/platform.h"
 
 namespace tessara {
@@ -34,6 +35,7 @@ void App::launch() {
   const EngineOptions engineOptions{options.dataFolder,         bakedFolder() / "game", options.screenSize,
                                     options.seed + launches_++, !clock.simulated(),     chosen.testBuild()};
   engine_ = std::make_unique<Engine>(engineOptions, clock, network, std::move(table));
+  viewport().bandPicture = "backgrounds/band";
   platform_ = std::make_unique<Platform>(chosen, outside);
   engine_->launch(chosen.startScene);
   watchForFailedSaves();

@@ -169,6 +169,10 @@ TEST_P(ChangedAreaTest, RoomsLevelsAndTheShopLookTheSameEitherWay) {
 
   viewport().pixels = {640, 450};  // a narrower window
   game.wait(1);
+  viewport().pixels = {450, 450};  // one of no shape of the game's, with bands above and below it
+  game.wait(1);
+  viewport().pixels = {800, 250};  // and at its sides
+  game.wait(1);
   fillTheScreen();
   game.wait(1);
 

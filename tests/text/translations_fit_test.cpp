@@ -37,8 +37,11 @@ void findMisfits(const Node& node, std::set<std::string>& misfits) {
     for (const std::string& term : seriesOf(label->term())) {
       block.text = localisation().translate(term);
       const TextMeasure measure = measureText(block);
-      if (measure.overflows || measure.missingGlyphs > 0)
-        misfits.insert(fmt::format("{} {} in {}/{}", block.language, term, node.parent()->name, node.name));
+      const Transform toScreen = node.toScreen();
+      const bool unreadable = toScreen.determinant() != 0 && unreadablyShrunk(block, measure, toScreen) > 0;
+      if (measure.overflows || measure.missingGlyphs > 0 || unreadable)
+        misfits.insert(fmt::format("{} {} in {}/{}{}", block.language, term, node.parent()->name, node.name,
+                                   unreadable ? ", shrunk too small" : ""));
     }
   }
   for (const auto& child : node.children()) findMisfits(*child, misfits);
@@ -55,8 +58,11 @@ std::vector<std::string> allThemes() {
   return themes;
 }
 
-class TranslationsFit : public GameTest {
+// On the usual canvas, and on the squarest, where a unit takes the fewest pixels.
+class TranslationsFit : public GameTest, public testing::WithParamInterface<Vec2> {
  protected:
+  TranslationsFit() { game.app.options.screenSize = GetParam(); }
+
   void expectAllToFit() {
     game.wait(0.5);
     std::set<std::string> misfits;
@@ -68,7 +74,7 @@ class TranslationsFit : public GameTest {
   }
 };
 
-TEST_F(TranslationsFit, InTheMenuTheRoomAndTheirOverlays) {
+TEST_P(TranslationsFit, InTheMenuTheRoomAndTheirOverlays) {
   game.launch();
   game.waitForScene("Menu");
   for (const char* overlay : {"Settings", "Language", "MoreGames", "RateApp"}) game.open(overlay, true);
@@ -82,7 +88,7 @@ TEST_F(TranslationsFit, InTheMenuTheRoomAndTheirOverlays) {
 }
 
 // A theme is shown on the intro card, the ribbon and the win panel, whichever level is played.
-TEST_F(TranslationsFit, EveryThemeOnEveryLabelThatShowsIt) {
+TEST_P(TranslationsFit, EveryThemeOnEveryLabelThatShowsIt) {
   game.set("Level", 14);
   game.launch();
   game.waitForScene("Menu");
@@ -101,7 +107,8 @@ TEST_F(TranslationsFit, EveryThemeOnEveryLabelThatShowsIt) {
         block.text = themeText(theme);
         const TextMeasure measure = measureText(block);
         ++measured;
-        if (measure.overflows || measure.missingGlyphs > 0)
+        if (measure.overflows || measure.missingGlyphs > 0 ||
+            unreadablyShrunk(block, measure, label->node().toScreen()) > 0)
           misfits.insert(fmt::format("{} \"{}\" in {}", language.name, block.text, label->node().name));
       }
   }
@@ -109,7 +116,7 @@ TEST_F(TranslationsFit, EveryThemeOnEveryLabelThatShowsIt) {
   for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
 }
 
-TEST_F(TranslationsFit, InThePuzzleAndTheOlderScreens) {
+TEST_P(TranslationsFit, InThePuzzleAndTheOlderScreens) {
   game.launch();
   game.waitForScene("Menu");
   for (const char* scene : {"Game", "Achievements", "OlderMenu", "OlderSettings"}) {
@@ -117,6 +124,9 @@ TEST_F(TranslationsFit, InThePuzzleAndTheOlderScreens) {
     expectAllToFit();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, TranslationsFit, testing::Values(Vec2{1280, 720}, Vec2{960, 720}),
+                         [](const auto& info) { return info.param.x > 1000 ? "SixteenByNine" : "FourByThree"; });
 
 }  // namespace
 }  // namespace tessara

@@ -260,6 +260,7 @@ bool Bot::tap(const SeenButton* button) {
   if (!button) return false;
   if (!atRest(*button)) return true;
   lastTapped_ = button->button->node().name;
+  if (button->cut) cut_.insert(button->name);
   lastTapAt_ = game_.frames();
   logDebug("The bot taps {}", button->name);
   game_.tapAt(button->place);

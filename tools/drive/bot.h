@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ class Bot {
   const std::vector<FinishedRoom>& finishedRooms() const { return finished_; }
   // Those that anyone did.
   static int completedRoomCount();
+  // The buttons that it tapped while the screen's edge cut them.
+  const std::set<std::string>& cutButtons() const { return cut_; }
 
  private:
   void runUntil(const std::function<bool()>& done);
@@ -71,6 +74,7 @@ class Bot {
   Random random_;
   std::vector<SeenButton> buttons_, buttonsBefore_;
   std::vector<FinishedRoom> finished_;
+  std::set<std::string> cut_;
   std::string lastTapped_;
   long lastTapAt_ = 0;  // a frame
   int idleLooks_ = 0;

@@ -52,11 +52,13 @@ void screen(Call& c) {
   c.answer["scenes"] = scenes().names();
   c.answer["texts"] = visibleTexts();
   Json& buttons = c.answer["buttons"] = Json::array();
-  for (const SeenButton& each : reachableButtons())
+  for (const SeenButton& each : reachableButtons()) {
     buttons.push_back({{"name", each.name},
                        {"label", each.label},
                        {"x", std::lround(each.place.x)},
                        {"y", std::lround(viewport().pixels.y - each.place.y)}});
+    if (each.cut) buttons.back()["cut"] = true;
+  }
   c.answer["problems"] = screenProblems();
 }
 
@@ -94,6 +96,7 @@ void play(Call& c) {
   Json& finished = c.answer["finished"] = Json::array();
   for (const Bot::FinishedRoom& room : bot.finishedRooms())
     finished.push_back({{"room", room.scene}, {"pieces", room.pieces}, {"levels", room.levelsWon}});
+  c.answer["cut"] = bot.cutButtons();
 }
 
 void monkey(Call& c) {

@@ -10,6 +10,7 @@ namespace tessara {
 namespace {
 
 constexpr float kFaint = 0.1f;
+constexpr float kLeastReadableText = 12.f / 720;  // of the screen's height
 
 Rect boundsOf(const PlacedNode& placed) { return placed.toScreen.bounds(placed.node->rect()); }
 bool shows(const PlacedNode& placed) {
@@ -41,6 +42,18 @@ void makeNamesUnique(std::vector<SeenButton>& buttons) {
   }
 }
 
+// The pixels high that text is drawn at, when that is too small to read, or 0.
+float unreadablySmall(const TextMeasure& measure, const Transform& toScreen) {
+  const float pixels = measure.fontSize * toScreen.yAxis.length();
+  return pixels < kLeastReadableText * viewport().shown().height() - 0.01f ? pixels : 0;
+}
+
+// Whether the screen's edge cuts what this covers, rather than a mask within the game.
+bool cutByScreen(const PlacedNode& placed, Rect covered) {
+  const Rect shown = viewport().shown(), screen{shown.min - Vec2{1, 1}, shown.max + Vec2{1, 1}};
+  return placed.clip == shown && !(screen.contains(covered.min) && screen.contains(covered.max));
+}
+
 std::string problemOf(const Text& text, const PlacedNode& placed) {
   if (!text.term().empty() && !localisation().hasTerm(text.term())) return "missing term " + text.term();
   const TextBlock block = text.block();
@@ -48,12 +61,12 @@ std::string problemOf(const Text& text, const PlacedNode& placed) {
   const TextMeasure measure = measureText(block);
   if (measure.missingGlyphs > 0) return "missing glyph in \"" + block.text + "\"";
   if (measure.overflows) return "clipped text \"" + block.text + "\"";
+  if (const float pixels = unreadablyShrunk(block, measure, placed.toScreen); pixels > 0)
+    return fmt::format("text shrunk to {:.1f} px \"{}\"", pixels, block.text);
   const Vec2 corner = placed.node->rect().min + (block.box - measure.size) * block.alignment;
-  const Rect ink = placed.toScreen.bounds({corner, corner + measure.size}),
-             screen{{-1, -1}, viewport().pixels + Vec2{1, 1}};
-  const bool masked = placed.clip != Rect{{}, viewport().pixels};
-  return masked || (screen.contains(ink.min) && screen.contains(ink.max)) ? ""
-                                                                          : "off-screen text \"" + block.text + "\"";
+  return cutByScreen(placed, placed.toScreen.bounds({corner, corner + measure.size}))
+             ? "off-screen text \"" + block.text + "\""
+             : "";
 }
 
 void describe(const Node& node, int depth, std::vector<std::string>& lines) {
@@ -69,6 +82,21 @@ void describe(const Node& node, int depth, std::vector<std::string>& lines) {
 
 }  // namespace
 
+float unreadablyShrunk(const TextBlock& block, const TextMeasure& measure, const Transform& toScreen) {
+  return measure.fontSize < block.fontSize ? unreadablySmall(measure, toScreen) : 0;
+}
+
+std::vector<std::string> unreadableTexts() {
+  std::vector<std::string> found;
+  for (const PlacedNode& placed : placeNodes()) {
+    const Text* text = shows(placed) ? textOn(*placed.node) : nullptr;
+    if (!text || text->text().empty()) continue;
+    if (const float pixels = unreadablySmall(measureText(text->block()), placed.toScreen); pixels > 0)
+      found.push_back(fmt::format("{:.1f} px \"{}\" at {}", pixels, text->text(), pathOf(*placed.node)));
+  }
+  return found;
+}
+
 std::vector<SeenButton> reachableButtons() {
   const auto placedNodes = placeNodes();
   std::vector<SeenButton> buttons;
@@ -77,9 +105,10 @@ std::vector<SeenButton> reachableButtons() {
       auto* button = dynamic_cast<Button*>(component->asPointerHandler());
       if (!button || !button->interactable() || !placed.node->interactableInHierarchy() || !mayRun(*placed.node))
         continue;
-      const Vec2 centre = boundsOf(placed).centre();
-      if (hitTest(placedNodes, centre) == button)
-        buttons.push_back({placed.node->name, labelOf(*placed.node), centre, button});
+      const Rect bounds = boundsOf(placed);
+      if (hitTest(placedNodes, bounds.centre()) == button)
+        buttons.push_back(
+            {placed.node->name, labelOf(*placed.node), bounds.centre(), button, cutByScreen(placed, bounds)});
     }
   }
   makeNamesUnique(buttons);

@@ -11,18 +11,26 @@ namespace tessara {
 
 class Button;
 class Node;
+struct TextBlock;
+struct TextMeasure;
 
 struct SeenButton {
   std::string name;  // its node's; "Parent/Name" or "Name#2" when several share it
   std::string label;
   Vec2 place;  // screen pixels
   Ref<Button> button;
+  bool cut = false;  // by the screen's edge, so that part of it cannot be seen or touched
 };
 
+// Text is readable at 12 pixels high on a screen 720 high, and at as large a share of any other. This gives the pixels
+// high of text that shrinking to fit has made smaller, or 0.
+float unreadablyShrunk(const TextBlock& block, const TextMeasure& measure, const Transform& toScreen);
+// Every text shown smaller than that, shrunk or not.
+std::vector<std::string> unreadableTexts();
 // Only the buttons that a tap at their centre would reach and work.
 std::vector<SeenButton> reachableButtons();
 std::vector<std::string> visibleTexts();
-// Clipped or off-screen text, and missing terms, glyphs and pictures.
+// Clipped, off-screen or shrunk too small text, and missing terms, glyphs and pictures.
 std::vector<std::string> screenProblems();
 // The active nodes, one a line, for debugging.
 std::vector<std::string> activeTree();

@@ -94,12 +94,13 @@ class Paragraph {
                                       : (x < 0.5f) != rightToLeft() ? PANGO_ALIGN_LEFT
                                                                     : PANGO_ALIGN_RIGHT);
     if (block.wrap) pango_layout_set_width(get(), pango_units_from_double(block.box.x));
-    float size = block.fontSize;
-    for (setSize(size); block.minFontSize > 0 && size > block.minFontSize && overflows(); setSize(size))
-      size = std::max(block.minFontSize, size * 0.93f);
+    for (setSize(size_); block.minFontSize > 0 && size_ > block.minFontSize && overflows(); setSize(size_))
+      size_ = std::max(block.minFontSize, size_ * 0.93f);
   }
 
   PangoLayout* get() const { return layout_.get(); }
+  // As drawn: whole sizes only.
+  float size() const { return std::floor(size_); }
   bool rightToLeft() const { return pango_layout_get_direction(get(), 0) == PANGO_DIRECTION_RTL; }
   Rect logical() const { return extents(false); }
   Rect ink() const { return extents(true); }
@@ -153,6 +154,7 @@ class Paragraph {
   }
 
   const TextBlock& block_;
+  float size_ = block_.fontSize;
   std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
   std::shared_ptr<PangoAttrList> attributes_;
 };
@@ -177,8 +179,12 @@ void drawSilhouette(cairo_t* cairo, const Paragraph& paragraph, Vec2 origin, flo
 
 TextMeasure measureText(const TextBlock& block) {
   const Paragraph paragraph(block);
-  return {paragraph.logical().size(), pango_layout_get_line_count(paragraph.get()),
-          pango_layout_get_unknown_glyphs_count(paragraph.get()), paragraph.rightToLeft(), paragraph.overflows()};
+  return {paragraph.logical().size(),
+          paragraph.size(),
+          pango_layout_get_line_count(paragraph.get()),
+          pango_layout_get_unknown_glyphs_count(paragraph.get()),
+          paragraph.rightToLeft(),
+          paragraph.overflows()};
 }
 
 DrawnText drawText(const TextBlock& block, float pixelsPerUnit) {

@@ -7,7 +7,8 @@
 namespace tessara {
 
 struct TextMeasure {
-  Vec2 size;  // after shrinking to fit
+  Vec2 size;           // after shrinking to fit
+  float fontSize = 0;  // the same
   int lines = 0;
   int missingGlyphs = 0;
   bool rightToLeft = false;

@@ -1,6 +1,7 @@
 #include "engine/scene/canvas.h"
 
 #include "engine/media/draw_list.h"
+#include "engine/media/pictures.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/viewport.h"
 
@@ -38,19 +39,35 @@ PointerHandler* handlerAt(const PlacedNode& placed, Vec2 screenPlace) {
   return nullptr;
 }
 
+// Around the game, where the window's shape is not one of its own. The picture covers the whole window at its own
+// shape, so that the bands above and below, or at the sides, show one backdrop.
+void paintBands(DrawList& list) {
+  const Rect window{{}, viewport().pixels}, shown = viewport().shown();
+  const auto info = viewport().bandPicture.empty() ? std::nullopt : pictures().info(viewport().bandPicture);
+  if (shown == window || !info) return;
+  const float scale = std::max(window.width() / info->size.x, window.height() / info->size.y);
+  const Rect cover{window.centre() - info->size * scale / 2, window.centre() + info->size * scale / 2};
+  const bool above = shown.min.y > 0 || shown.max.y < window.max.y;
+  const Rect bands[] = {
+      above ? Rect{window.min, {window.max.x, shown.min.y}} : Rect{window.min, {shown.min.x, window.max.y}},
+      above ? Rect{{window.min.x, shown.max.y}, window.max} : Rect{{shown.max.x, window.min.y}, window.max}};
+  for (const Rect& band : bands) list.add(PictureUse{viewport().bandPicture}, cover, Color{}, {{}, 1, band});
+}
+
 }  // namespace
 
 std::vector<PlacedNode> placeNodes() {
   std::vector<PlacedNode> placed;
   for (Node* root : scenes().roots()) {
     const int order = root == &scenes().systemRoot() ? kSystemOrder : 0;
-    place(*root, {nullptr, viewport().canvasToScreen(), {{}, viewport().pixels}, 1, order, true}, order, placed);
+    place(*root, {nullptr, viewport().canvasToScreen(), viewport().shown(), 1, order, true}, order, placed);
   }
   std::stable_sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.sortOrder < b.sortOrder; });
   return placed;
 }
 
 void paintScenes(DrawList& list) {
+  paintBands(list);
   for (const PlacedNode& placed : placeNodes()) {
     if (placed.alpha <= 0 || placed.clip.empty() || placed.toScreen.determinant() == 0) continue;
     for (const auto& component : placed.node->components())

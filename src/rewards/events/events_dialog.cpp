@@ -138,7 +138,10 @@ EventsDialog& buildEventsDialog(Node& parent) {
   // Low enough to clear an event name that wraps onto two lines.
   dialog.statusText = label(entry.node(), "Status", "", {0, -170}, {170, 72}, 28, Style::Display);
   dialog.statusText->verticalAlign = Text::VerticalAlign::Top;
-  dialog.eventNameText = label(parent, "Name", "", {0, -80}, {170, 64}, 24, Style::Display);
+  // Hangs from under the entry. A name that runs past two lines says that no event is coming, and the entry and its
+  // status are hidden then, so it may reach down where they were.
+  dialog.eventNameText = label(parent, "Name", "", {0, -108}, {200, 120}, 24, Style::Display);
+  dialog.eventNameText->verticalAlign = Text::VerticalAlign::Top;
   return dialog;
 }
 

@@ -92,7 +92,12 @@ void buildRoomCard(Node& content, LevelSelect& select, const StoryCard& room) {
 
 void buildRow(Node& root, LevelSelect& select) {
   const std::vector<StoryCard> rooms = roomsOf(select.chapterNumber);
-  auto& view = root.addChild("Rooms", {0, -70}, {kRowWidth, kCardSize.y}).add<ScrollView>();
+  // The cards run on past the screen's sides, which cut them as a mask does.
+  Node& strip = root.addChild("Strip", {0, -70}, {0, kCardSize.y + 80});
+  strip.anchorMin = anchor::kLeft;
+  strip.anchorMax = anchor::kRight;
+  strip.clipsChildren = true;
+  auto& view = strip.addChild("Rooms", {}, {kRowWidth, kCardSize.y}).add<ScrollView>();
   view.node().add<RoomScaler>();
   view.horizontal = true;
   view.vertical = false;

@@ -111,8 +111,10 @@ void UIStoryElement::LateUpdateStatus() {
 }
 
 void UIStoryElement::onFrame() {
-  const int width = static_cast<int>(viewport().pixels.x);
-  const bool inBand = std::abs(node().screenPosition().x - static_cast<float>(width / 2)) < selfWidthPercentage * width;
+  const Rect shown = viewport().shown();  // the middle of the part of the window that shows the game
+  const int width = static_cast<int>(shown.width());
+  const float middle = shown.min.x + static_cast<float>(width / 2);
+  const bool inBand = std::abs(node().screenPosition().x - middle) < selfWidthPercentage * width;
   if (std::exchange(centred, inBand) == inBand) return;
   enterButton->setInteractable(inBand);
   downloadButton->setInteractable(inBand);

@@ -46,8 +46,9 @@ Button& buildBooster(Node& parent, const WordScene& scene, BoosterType type, con
   theme::icon(theme::faceOf(plus), "icons/add", {}, 54);
   plus.onClick.add(scene.boosters, buy);
   data.plusObject = plus.node();
-  Node& tag = theme::picture(node, "Free", "ui/bar_green", {0, 76}, {132, 46}).node();
-  theme::label(tag, "Text", "common/free", {0, 1}, {112, 40}, 30, Style::Display);
+  // Wider than the button, so that the longest word for "free" stays readable on the narrowest screen.
+  Node& tag = theme::picture(node, "Free", "ui/bar_green", {0, 76}, {168, 46}).node();
+  theme::label(tag, "Text", "common/free", {0, 1}, {150, 40}, 30, Style::Display);
   data.freeTagObject = tag;
 
   scene.boosters.lockedButtons.insert(scene.boosters.lockedButtons.end(), {button, plus});

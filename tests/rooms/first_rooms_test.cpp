@@ -4,8 +4,10 @@
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "rewards/room_complete/ui_reward_handler.h"
+#include "rewards/timed/timer_base_reward_handler.h"
 #include "room_test.h"
 #include "rooms/room/room_scene.h"
+#include "support/temp_folder.h"
 #include "word/screen/word_gui.h"
 
 namespace tessara {
@@ -191,6 +193,31 @@ TEST_F(CompletionTest, AVideoDoublesTheReward) {
   open_room::panels().rewardHandler->OnRewardedVideoCompleted();
   EXPECT_EQ(balanceOf(kind), expected);
   EXPECT_EQ(game.getInt("2x_rewardclaimroom3"), 1);
+}
+
+// The testers' Complete Room opens the panels again over a room that has paid. Its reward's button leads on, as after a
+// claim, and pays nothing more, at once or later.
+TEST_F(CompletionTest, APaidRoomsPanelOpenedAgainLeadsOnAndPaysNothing) {
+  for (const bool newInstall : {false, true}) {
+    SCOPED_TRACE(newInstall);
+    const TempFolder phone;
+    game.app.options.dataFolder = phone.path();
+    game.app.options.settings.buildType = "Test";
+    SetUp();  // on the new phone
+    if (!newInstall) beOldInstall();
+    own({"Story3complete", "Story3Completed", "Story3rewarded"});
+    game.set("ABDailyLoginStartLevel", 1000);
+    holdBackDeals(game);
+    enter("Story3", 0);
+    for (const char* button : {"Developer", "Complete Room", "Developer", "Continue", "Continue"}) game.press(button);
+    const int coins = game.getInt("Coins"), gems = game.getInt("Gems");
+    game.press(newInstall ? "Continue" : "Claim");
+    game.waitForScene("Menu");
+    EXPECT_EQ(game.getInt("Coins"), coins);
+    EXPECT_EQ(game.getInt("Gems"), gems);
+    EXPECT_THAT(TimerBaseRewardHandler::Instance->savedData, IsEmpty());
+    game.quit();
+  }
 }
 
 using DamagedRoomTest = RoomTest;

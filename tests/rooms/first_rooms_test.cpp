@@ -220,6 +220,52 @@ TEST_F(CompletionTest, APaidRoomsPanelOpenedAgainLeadsOnAndPaysNothing) {
   }
 }
 
+// A new install's room pays later. The override text may give the room its own payout and waiting time, and what the
+// popup says is what arrives, then and not before.
+TEST_F(CompletionTest, ATimedRoomRewardPaysWhatItsPopupShows) {
+  using enum ERewardType;
+  const struct {
+    const char* overrides;
+    int amount;
+    ERewardType kind;
+    int minutes;
+  } cases[] = {
+      {"", 5000, Coins, 90},
+      {R"({"complete":[{"s":0,"a":50,"r":"coins","t":60}]})", 50, Coins, 1},
+      {R"({"complete":[{"s":3,"a":30,"r":"gems","t":10}]})", 30, Gems, 90},
+      {R"({"complete":[{"s":3,"a":4,"r":"bulb"},{"s":0,"a":50,"r":"coins","t":180}]})", 4, Bulb, 3},
+  };
+  for (const auto& [overrides, amount, kind, minutes] : cases) {
+    SCOPED_TRACE(overrides);
+    const TempFolder phone;
+    game.app.options.dataFolder = phone.path();
+    SetUp();  // on the new phone
+    game.set("ABStoryRewards", std::string(overrides));
+    game.set("ABDailyLoginStartLevel", 1000);
+    holdBackDeals(game);
+    own({"Story3complete", "Story3available"});
+    enter("Story3", 0);
+    reachReward();
+    const UIRewardHandler& popup = *open_room::panels().rewardHandler;
+    EXPECT_EQ(popup.amountText->text(), std::to_string(amount));
+    EXPECT_THAT(popup.timerText->text(), testing::HasSubstr(fmt::format(" {} minute", minutes)));
+    const int before = balanceOf(kind);
+    game.press("Continue");
+    game.waitForScene("Menu");
+    game.press("Enter");
+    game.background(minutes * 60.0 - 30);
+    game.press("Your Rewards");
+    game.waitForButton("Close");
+    EXPECT_FALSE(game.hasButton("ClaimButton"));
+    game.press("Close");
+    game.background(40);
+    game.press("Your Rewards");
+    game.press("ClaimButton");
+    EXPECT_EQ(balanceOf(kind), before + amount);
+    game.quit();
+  }
+}
+
 using DamagedRoomTest = RoomTest;
 
 // A piece bought makes those that follow it eligible; flags that a damaged save holds as anything but 1 must not leave

@@ -248,7 +248,8 @@ TEST_F(CompletionTest, ATimedRoomRewardPaysWhatItsPopupShows) {
     reachReward();
     const UIRewardHandler& popup = *open_room::panels().rewardHandler;
     EXPECT_EQ(popup.amountText->text(), std::to_string(amount));
-    EXPECT_THAT(popup.timerText->text(), testing::HasSubstr(fmt::format(" {} minute", minutes)));
+    EXPECT_THAT(popup.timerText->text(),
+                testing::HasSubstr(fmt::format(" in {} minute{}.", minutes, minutes == 1 ? "" : "s")));
     const int before = balanceOf(kind);
     game.press("Continue");
     game.waitForScene("Menu");

@@ -42,7 +42,7 @@ void makeNamesUnique(std::vector<SeenButton>& buttons) {
 }
 
 std::string problemOf(const Text& text, const PlacedNode& placed) {
-  if (!text.term().empty() && !localisation().hasTerm(text.term())) return "missing term " + text.term();
+  if (!text.term().empty() && text.text().empty()) return "missing term " + text.term();
   const TextBlock block = text.block();
   if (block.text.empty()) return "";
   const TextMeasure measure = measureText(block);

@@ -43,9 +43,9 @@ void AchievementItem::Setup(int index, bool /*isExpanded*/) {
   const AchievementData& entry = at(AchievementScreenObj::instance->achievementDatas, index);
   const AchievementObject& step = entry.achievementObject;
   const int progress = step.GetCurrentAchievement(), target = step.numRequestComplete;
-  const std::string translated = DontDestroy::Translate(step.inforAchievement);
+  const std::string translated = DontDestroy::TranslateCount(step.inforAchievement, target);
   goldText->setNumber(entry.goldReward);
-  inforText->setText(translated.empty() ? step.inforAchievement : replaceAll(translated, "XX", std::to_string(target)));
+  inforText->setText(translated.empty() ? step.inforAchievement : translated);
   progressText->setText(fmt::format("{}/{}", progress, target));
   claimButton->setInteractable(step.CheckCompleteAchievement());
   fillImage->fillAmount = target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 1;

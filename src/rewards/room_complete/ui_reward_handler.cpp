@@ -26,8 +26,7 @@ void UIRewardHandler::OnInitialise() {
   rewardIconImage->picture = payoutIcon(rewardType);
   setActive(true);
   timerText->setActive(rewardTimeInSec > 0);
-  timerText->setText(
-      replaceAll(DontDestroy::Translate("paymentCompleteIn"), "XX", std::to_string(rewardTimeInSec / 60)));
+  timerText->setTerm("paymentCompleteIn", rewardTimeInSec / 60);
 }
 
 // A timed reward pays what its own table, with the room's override, says: so that is what the popup shows.

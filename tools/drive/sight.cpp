@@ -1,6 +1,5 @@
 #include "drive/sight.h"
 
-#include "engine/io/localisation.h"
 #include "engine/media/pictures.h"
 #include "engine/media/typesetter.h"
 #include "engine/prelude.h"

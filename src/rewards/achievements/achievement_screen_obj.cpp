@@ -1,7 +1,6 @@
 #include "rewards/achievements/achievement_screen_obj.h"
 
 #include "core/hub/dont_destroy.h"
-#include "engine/base/strings.h"
 #include "engine/prelude.h"
 #include "word/game/game_manager_word.h"
 

@@ -4,7 +4,6 @@
 #include "core/effects/ui_particle_handler.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
-#include "engine/base/strings.h"
 #include "engine/prelude.h"
 #include "rewards/timed/room_complete_reward.h"
 #include "rewards/timed/timer_base_reward_handler.h"

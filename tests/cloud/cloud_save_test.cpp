@@ -77,6 +77,23 @@ TEST_F(CloudSaveTest, ASecondPhoneTakesTheCloudCopyAndPlaysOn) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
 }
 
+// The record holds the level and the coins twice over. Where the copies differ, the panel shows those that stay.
+TEST_F(CloudSaveTest, ThePanelShowsTheProgressThatKeepCloudRestores) {
+  takeSecondPhone();
+  Json record = cloudRecord();
+  record["level"] = 44;
+  record["coins"] = 999;
+  writeFile(object(), writeJson(record));
+  signIn();
+  game.waitForButton("Keep Cloud");
+  EXPECT_TRUE(game.hasText("LEVEL 31") && game.hasText("4321"));
+  EXPECT_FALSE(game.hasText("LEVEL 44") || game.hasText("999"));
+  for (const char* name : {"Keep Cloud", "Yes"}) game.press(name);
+  game.waitForScene("CloudEmptyScene");
+  EXPECT_EQ(game.getInt("Level"), 31);
+  EXPECT_EQ(game.getInt("Coins"), 4321);
+}
+
 TEST_F(CloudSaveTest, KeepingTheDeviceReplacesTheCloudCopy) {
   takeSecondPhone();
   signIn();

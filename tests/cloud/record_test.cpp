@@ -96,10 +96,31 @@ TEST_F(CloudRecordTest, CountsBelowNothingReadAsNothing) {
     EXPECT_EQ(game.getInt(key), value) << key;
 }
 
-TEST_F(CloudRecordTest, TheOnboardingRoomAloneCountsAsOneStory) {
+// Where a record holds one value twice, the panel shows the copy that keeping the cloud restores. The onboarding
+// finishes room 2 before room 1, so a record may hold room 2 alone.
+TEST_F(CloudRecordTest, ThePanelShowsWhatTheRestoreGivesEvenWhereTwoCopiesDiffer) {
+  const std::string cases[] = {
+      R"("level":40,"gc_37":31,"coins":9999,"gc_27":4321,"gems":1,"gc_30":77)",
+      R"("level":3,"gc_37":12,"coins":5,"gc_27":600,"gems":900,"gc_30":0)",
+      R"("level":7,"gc_37":7,"lastRoomComplete":2,"v_271_s1_2":0)",
+      R"("level":7,"gc_37":7,"lastRoomComplete":2)",
+      R"("level":7,"gc_37":7,"lastRoomComplete":3,"v_271_s1_2":0)",
+      R"("level":7,"gc_37":7,"lastRoomComplete":0,"v_271_s1_2":1)",
+      R"("level":7,"gc_37":7,"lastRoomComplete":5,"v_271_s1_2":1)",
+  };
+  for (const std::string& members : cases) {
+    SCOPED_TRACE(members);
+    const PlayerCloudData record = PlayerCloudData::FromJson(parseJson("{" + members + "}")).value();
+    store().removeAll();
+    SetPlayerCloudData(record);
+    int stories = 0;
+    for (int room = 0; room < 120; ++room) stories += game.getInt(fmt::format("Story{}complete", room)) == 1;
+    EXPECT_EQ(record.ServerPanelLevelCount(), game.getInt("Level"));
+    EXPECT_EQ(record.ServerPanelCoinCount(), game.getInt("Coins"));
+    EXPECT_EQ(record.ServerPanelGemCount(), game.getInt("Gems"));
+    EXPECT_EQ(record.ServerPanelStoryCount(), stories);
+  }
   EXPECT_EQ(read(R"("lastRoomComplete":2,"v_271_s1_2":0)").ServerPanelStoryCount(), 1);
-  EXPECT_EQ(read(R"("lastRoomComplete":2)").ServerPanelStoryCount(), 2);
-  EXPECT_EQ(read(R"("lastRoomComplete":3,"v_271_s1_2":0)").ServerPanelStoryCount(), 3);
 }
 
 TEST_F(CloudRecordTest, TheRoomBoundCoversEveryStory) {

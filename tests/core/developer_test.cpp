@@ -84,6 +84,25 @@ TEST_F(DeveloperTest, SolveLayerTappedAgainWhileItRunsStillWinsTheLevel) {
   game.waitUntil([&] { return game.getInt("Level") == 15; }, "the level won");
 }
 
+// A shuffle between the words that Solve Layer spells, or under their trails, would move other letters there.
+TEST_F(DeveloperTest, SolveLayerWinsTheLevelThoughTheShuffleIsTappedWheneverItCanBe) {
+  game.set("Level", 14);
+  game.set("TutorialExtraWord", 1);
+  game.set("tornado", 100);
+  launchToMenu(game);
+  game.open("Game");
+  game.waitForBoard();
+  game.press("Developer");
+  for (int layer = 0; layer < 3 && game.getInt("Level") == 14; ++layer) {
+    game.tap("Solve Layer");
+    for (int step = 0; step < 80 && game.getInt("Level") == 14; ++step) {
+      if (game.hasButton("Shuffle")) game.tap("Shuffle");
+      game.wait(0.1);
+    }
+  }
+  game.waitUntil([&] { return game.getInt("Level") == 15; }, "the level won");
+}
+
 // The testers' menu opens the timed rewards too. Their challenge row's Play starts the level from a room: over the menu
 // it would do nothing, and cannot be pressed.
 TEST_F(DeveloperTest, TheDueChallengeIsPlayedFromTheRoomAndNotFromTheMenu) {

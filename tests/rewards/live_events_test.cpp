@@ -1,5 +1,7 @@
 #include "core/legacy/main_menu.h"
 #include "core/state/game_constants.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/io/bundle.h"
 #include "engine/io/clock.h"
 #include "engine/io/files.h"
@@ -278,6 +280,21 @@ TEST_F(LiveEventsTest, AnEndedEventSaysInThePlayersLanguageThatMoreAreComing) {
     game.wait(0.1);
     EXPECT_THAT(screenProblems(), testing::IsEmpty()) << language.name;
   }
+}
+
+// The console counts errors for the testers, so the screen's usual steps must not be among them.
+TEST_F(LiveEventsTest, TheEventScreenLogsItsSuccessBelowTheErrors) {
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (contains(line, "Event Success") || contains(line, "Event ended")) lines.emplace_back(level, line);
+  });
+  launchOnDay(kHeartsDay);
+  join();
+  events().forceEndEvent = true;
+  events().ForceEndEvent();
+  game.wait(0.5);
+  EXPECT_THAT(lines, testing::Contains(testing::Pair(LogLevel::Debug, "Event Success!")));
+  EXPECT_THAT(lines, testing::Each(testing::Pair(LogLevel::Debug, testing::_)));
 }
 
 TEST_F(LiveEventsTest, AChristmasCheckpointPaysOnceOnEntry) {

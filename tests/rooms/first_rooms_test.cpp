@@ -4,8 +4,10 @@
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "rewards/room_complete/ui_reward_handler.h"
+#include "rewards/timed/timer_base_reward_handler.h"
 #include "room_test.h"
 #include "rooms/room/room_scene.h"
+#include "support/temp_folder.h"
 #include "word/screen/word_gui.h"
 
 namespace tessara {
@@ -191,6 +193,78 @@ TEST_F(CompletionTest, AVideoDoublesTheReward) {
   open_room::panels().rewardHandler->OnRewardedVideoCompleted();
   EXPECT_EQ(balanceOf(kind), expected);
   EXPECT_EQ(game.getInt("2x_rewardclaimroom3"), 1);
+}
+
+// The testers' Complete Room opens the panels again over a room that has paid. Its reward's button leads on, as after a
+// claim, and pays nothing more, at once or later.
+TEST_F(CompletionTest, APaidRoomsPanelOpenedAgainLeadsOnAndPaysNothing) {
+  for (const bool newInstall : {false, true}) {
+    SCOPED_TRACE(newInstall);
+    const TempFolder phone;
+    game.app.options.dataFolder = phone.path();
+    game.app.options.settings.buildType = "Test";
+    SetUp();  // on the new phone
+    if (!newInstall) beOldInstall();
+    own({"Story3complete", "Story3Completed", "Story3rewarded"});
+    game.set("ABDailyLoginStartLevel", 1000);
+    holdBackDeals(game);
+    enter("Story3", 0);
+    for (const char* button : {"Developer", "Complete Room", "Developer", "Continue", "Continue"}) game.press(button);
+    const int coins = game.getInt("Coins"), gems = game.getInt("Gems");
+    game.press(newInstall ? "Continue" : "Claim");
+    game.waitForScene("Menu");
+    EXPECT_EQ(game.getInt("Coins"), coins);
+    EXPECT_EQ(game.getInt("Gems"), gems);
+    EXPECT_THAT(TimerBaseRewardHandler::Instance->savedData, IsEmpty());
+    game.quit();
+  }
+}
+
+// A new install's room pays later. The override text may give the room its own payout and waiting time, and what the
+// popup says is what arrives, then and not before.
+TEST_F(CompletionTest, ATimedRoomRewardPaysWhatItsPopupShows) {
+  using enum ERewardType;
+  const struct {
+    const char* overrides;
+    int amount;
+    ERewardType kind;
+    int minutes;
+  } cases[] = {
+      {"", 5000, Coins, 90},
+      {R"({"complete":[{"s":0,"a":50,"r":"coins","t":60}]})", 50, Coins, 1},
+      {R"({"complete":[{"s":3,"a":30,"r":"gems","t":10}]})", 30, Gems, 90},
+      {R"({"complete":[{"s":3,"a":4,"r":"bulb"},{"s":0,"a":50,"r":"coins","t":180}]})", 4, Bulb, 3},
+  };
+  for (const auto& [overrides, amount, kind, minutes] : cases) {
+    SCOPED_TRACE(overrides);
+    const TempFolder phone;
+    game.app.options.dataFolder = phone.path();
+    SetUp();  // on the new phone
+    game.set("ABStoryRewards", std::string(overrides));
+    game.set("ABDailyLoginStartLevel", 1000);
+    holdBackDeals(game);
+    own({"Story3complete", "Story3available"});
+    enter("Story3", 0);
+    reachReward();
+    const UIRewardHandler& popup = *open_room::panels().rewardHandler;
+    EXPECT_EQ(popup.amountText->text(), std::to_string(amount));
+    EXPECT_THAT(popup.timerText->text(),
+                testing::HasSubstr(fmt::format(" in {} minute{}.", minutes, minutes == 1 ? "" : "s")));
+    const int before = balanceOf(kind);
+    game.press("Continue");
+    game.waitForScene("Menu");
+    game.press("Enter");
+    game.background(minutes * 60.0 - 30);
+    game.press("Your Rewards");
+    game.waitForButton("Close");
+    EXPECT_FALSE(game.hasButton("ClaimButton"));
+    game.press("Close");
+    game.background(40);
+    game.press("Your Rewards");
+    game.press("ClaimButton");
+    EXPECT_EQ(balanceOf(kind), before + amount);
+    game.quit();
+  }
 }
 
 using DamagedRoomTest = RoomTest;

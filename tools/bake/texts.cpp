@@ -1,6 +1,8 @@
 // Merges assets/text/FEATURE/LANGUAGE.json into one file for each language, and checks the translations.
 #include <re2/re2.h>
 
+#include <set>
+
 #include "bake/bakers.h"
 #include "bake/oven.h"
 #include "bake/rooms/room_source.h"
@@ -42,13 +44,44 @@ void checkPlaceholders(const std::string& term, const std::string& english, cons
       throw SourceError(translation.file, "\"" + term + "\" has lost its " + placeholder);
 }
 
+// A counted term is stored as "term#form", once for each form that counts take in the language.
+bool isCounted(const std::string& term) { return contains(term, "#"); }
+std::string baseOf(const std::string& term) { return term.substr(0, term.find('#')); }
+
+void checkCounted(const Terms& english, const Terms& translated, const Language& language) {
+  std::set<std::string> bases;
+  for (const auto& [term, entry] : english)
+    if (isCounted(term)) bases.insert(baseOf(term));
+  for (const auto& [term, entry] : translated) {
+    if (!isCounted(term)) continue;
+    const std::string form = term.substr(term.find('#') + 1);
+    const bool known =
+        std::ranges::any_of(formsOf(language.plural), [&](PluralForm each) { return nameOf(each) == form; });
+    if (!bases.contains(baseOf(term)) || !known)
+      throw SourceError(entry.file, "\"" + term + "\" is no form that " + std::string(language.name) + " counts in");
+  }
+  for (const std::string& base : bases) {
+    const auto other = english.find(base + "#other");
+    if (other == english.end()) throw SourceError(english.begin()->second.file, "\"" + base + "\" has no other form");
+    for (const PluralForm form : formsOf(language.plural)) {
+      const std::string term = base + "#" + std::string(nameOf(form));
+      const auto found = translated.find(term);
+      if (found == translated.end())
+        throw SourceError(other->second.file, "\"" + term + "\" is missing in " + std::string(language.name));
+      checkPlaceholders(term, other->second.text, found->second);
+    }
+  }
+}
+
 void check(const Terms& english, const Terms& translated, const Language& language) {
   for (const auto& [term, entry] : english) {
+    if (isCounted(term)) continue;
     if (const auto found = translated.find(term); found != translated.end())
       checkPlaceholders(term, entry.text, found->second);
     else
       throw SourceError(entry.file, "\"" + term + "\" is missing in " + std::string(language.name));
   }
+  checkCounted(english, translated, language);
 }
 
 }  // namespace

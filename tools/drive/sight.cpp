@@ -1,6 +1,5 @@
 #include "drive/sight.h"
 
-#include "engine/io/localisation.h"
 #include "engine/media/pictures.h"
 #include "engine/media/typesetter.h"
 #include "engine/prelude.h"
@@ -55,7 +54,7 @@ bool cutByScreen(const PlacedNode& placed, Rect covered) {
 }
 
 std::string problemOf(const Text& text, const PlacedNode& placed) {
-  if (!text.term().empty() && !localisation().hasTerm(text.term())) return "missing term " + text.term();
+  if (!text.term().empty() && text.text().empty()) return "missing term " + text.term();
   const TextBlock block = text.block();
   if (block.text.empty()) return "";
   const TextMeasure measure = measureText(block);

@@ -36,9 +36,10 @@ void SetPlayerCloudData(const PlayerCloudData& record) {
 }
 
 int PlayerCloudData::ServerPanelStoryCount() const {
-  const int highest = intOf(values, "lastRoomComplete");
-  // The onboarding finishes room 2 before room 1.
-  return highest == 2 && intOf(values, "v_271_s1_2") == 0 ? 1 : highest;
+  const int highest = std::max(intOf(values, "lastRoomComplete"), 0), first = intOf(values, "v_271_s1_2");
+  // Every room up to the highest is restored complete, and then room 1 as its own flag says, where the record has it.
+  const bool firstComplete = first == -1 ? highest >= 1 : first == 1;
+  return std::max(highest - 1, 0) + (firstComplete ? 1 : 0);
 }
 
 }  // namespace tessara

@@ -14,10 +14,11 @@ class PlayerCloudData {
 
   const Json& ToJson() const { return values; }
 
-  // What the device-versus-cloud panel shows.
-  int ServerPanelLevelCount() const { return intOf(values, "level"); }
-  int ServerPanelCoinCount() const { return intOf(values, "coins"); }
-  int ServerPanelGemCount() const { return intOf(values, "gems"); }
+  // What the device-versus-cloud panel shows: what keeping the cloud would restore. Of two keys that hold one value,
+  // that is the later one.
+  int ServerPanelLevelCount() const { return intOf(values, "gc_37"); }
+  int ServerPanelCoinCount() const { return intOf(values, "gc_27"); }
+  int ServerPanelGemCount() const { return intOf(values, "gc_30"); }
   int ServerPanelStoryCount() const;
 
  private:

@@ -70,6 +70,9 @@ void GameConstants::noteLevelChange(int level) {
 }
 
 std::string DontDestroy::Translate(std::string_view key) { return localisation().translate(key); }
+std::string DontDestroy::TranslateCount(std::string_view key, long long count) {
+  return localisation().translateCount(key, count);
+}
 
 bool DontDestroy::Loading() {
   return instance && (instance->LoadingHandler1->LoadingActive() || instance->LoadingHandler2->LoadingActive());

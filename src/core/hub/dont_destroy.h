@@ -27,6 +27,8 @@ class DontDestroy : public Component {
 
   // Empty for an unknown term.
   static std::string Translate(std::string_view key);
+  // A counted term, in the form that the count takes in the player's language; empty for an unknown term.
+  static std::string TranslateCount(std::string_view key, long long count);
   // The web time without, and with, the time spent in the background; the device's UTC time until there is one.
   static DateTime NowWithoutBackground();
   static DateTime Now();

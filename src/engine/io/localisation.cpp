@@ -55,6 +55,14 @@ const std::string& Localisation::translate(std::string_view term) const {
   return found == texts_.end() ? kMissing : found->second;
 }
 
+std::string Localisation::translateCount(std::string_view term, long long count) const {
+  const auto formOf = [&](PluralForm form) -> const std::string& {
+    return translate(std::string(term) + "#" + std::string(nameOf(form)));
+  };
+  const std::string& own = formOf(pluralFormOf(language_->plural, count));
+  return replaceAll(own.empty() ? formOf(PluralForm::Other) : own, "XX", std::to_string(count));
+}
+
 bool Localisation::setLanguage(std::string_view name) {
   const Language* wanted = languageNamed(name);
   if (!wanted) return false;

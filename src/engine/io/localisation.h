@@ -22,6 +22,9 @@ class Localisation {
   // English when the language lacks the term; empty when English does too.
   const std::string& translate(std::string_view term) const;
   bool hasTerm(std::string_view term) const { return !translate(term).empty(); }
+  // A counted term is stored once for each form of its language, as "term#one", "term#few" and so on. Gives the form
+  // that the count takes, or else the "other" one, with "XX" replaced by the count; empty when there is neither.
+  std::string translateCount(std::string_view term, long long count) const;
 
   const Language& language() const { return *language_; }
   // False, with nothing changed, for a name that is not in kLanguages.

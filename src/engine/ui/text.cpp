@@ -8,14 +8,24 @@ namespace tessara {
 void Text::setText(std::string text) {
   literal_ = std::move(text);
   term_.clear();
+  count_.reset();
 }
 
 void Text::setTerm(std::string term) {
   term_ = std::move(term);
   literal_.clear();
+  count_.reset();
 }
 
-std::string Text::text() const { return term_.empty() ? literal_ : localisation().translate(term_); }
+void Text::setTerm(std::string term, long long count) {
+  setTerm(std::move(term));
+  count_ = count;
+}
+
+std::string Text::text() const {
+  if (term_.empty()) return literal_;
+  return count_ ? localisation().translateCount(term_, *count_) : localisation().translate(term_);
+}
 
 TextBlock Text::block() const {
   return {.text = text(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/canvas.h"
@@ -31,6 +32,8 @@ class Text : public Graphic {
   void setText(std::string text);
   void setNumber(long number) { setText(std::to_string(number)); }
   void setTerm(std::string term);
+  // A counted term, in the form that the count takes in the current language.
+  void setTerm(std::string term, long long count);
   // What is shown, in the current language.
   std::string text() const;
   const std::string& term() const { return term_; }
@@ -44,6 +47,7 @@ class Text : public Graphic {
  private:
   std::string literal_;
   std::string term_;
+  std::optional<long long> count_;
 };
 
 }  // namespace tessara

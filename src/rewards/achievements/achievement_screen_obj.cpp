@@ -1,7 +1,6 @@
 #include "rewards/achievements/achievement_screen_obj.h"
 
 #include "core/hub/dont_destroy.h"
-#include "engine/base/strings.h"
 #include "engine/prelude.h"
 #include "word/game/game_manager_word.h"
 
@@ -43,9 +42,9 @@ void AchievementItem::Setup(int index, bool /*isExpanded*/) {
   const AchievementData& entry = at(AchievementScreenObj::instance->achievementDatas, index);
   const AchievementObject& step = entry.achievementObject;
   const int progress = step.GetCurrentAchievement(), target = step.numRequestComplete;
-  const std::string translated = DontDestroy::Translate(step.inforAchievement);
+  const std::string translated = DontDestroy::TranslateCount(step.inforAchievement, target);
   goldText->setNumber(entry.goldReward);
-  inforText->setText(translated.empty() ? step.inforAchievement : replaceAll(translated, "XX", std::to_string(target)));
+  inforText->setText(translated.empty() ? step.inforAchievement : translated);
   progressText->setText(fmt::format("{}/{}", progress, target));
   claimButton->setInteractable(step.CheckCompleteAchievement());
   fillImage->fillAmount = target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 1;

@@ -83,7 +83,7 @@ void UI::onFrame() {
 }
 
 void UI::OnSuccess() {
-  logError("Event Success!");
+  logDebug("Event Success!");
   for (const Face* face : {&eventIsRunningIntroPanel, &eventIsRunningPanel, &beforeEventStartsPanel})
     face->root->setActive(false);
   UpdateStartButtons();
@@ -93,7 +93,7 @@ void UI::OnSuccess() {
 }
 
 void UI::OnEnd() {
-  logError("Event ended!");
+  logDebug("Event ended!");
   Exit();
 }
 

@@ -29,8 +29,7 @@ void QuestManager::ShowHideNotification(bool show, const std::vector<const Quest
   const int count = countOf(paid);
   const QuestInfo& first = *at(paid, 0);
   questIcon->picture = first.questIcon;
-  completedTaskText->setText(
-      questText(count == 1 ? "youHaveCompletedTask1" : "youHaveCompletedTask", std::to_string(count)));
+  completedTaskText->setTerm("Quests/youHaveCompletedTask", count);
   completedTaskDesc->setText(count == 1 ? first.Describe(questCount) : questText("tapToOpenDailyQuestsDetails"));
   dailyStarCountText->setNumber(count * kStarsPerTask);
   if (auto& room = UIManager::instance) room->particleHandler->ShowParticle(ERewardType::Star, count, 1.5f);

@@ -60,7 +60,8 @@ const QuestInfo& questInfoAt(int position) {
 
 std::string QuestInfo::Describe(int target) const {
   const int shown = quest == CLEAR_LEVELS_IN_ROW ? QuestManager::ClearLevelsInARowCount() : target;
-  return questText(descriptionKey, std::to_string(shown));
+  const std::string counted = DontDestroy::TranslateCount(std::string("Quests/") + descriptionKey, shown);
+  return counted.empty() ? questText(descriptionKey, std::to_string(shown)) : counted;
 }
 
 std::string QuestInfo::CompletionTag(int target) const {

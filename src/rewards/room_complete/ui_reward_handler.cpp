@@ -4,8 +4,8 @@
 #include "core/effects/ui_particle_handler.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
-#include "engine/base/strings.h"
 #include "engine/prelude.h"
+#include "rewards/timed/room_complete_reward.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/hud/ui_story_canvas_handler.h"
 #include "rooms/reward_tables/room_payout.h"
@@ -20,25 +20,38 @@ void UIRewardHandler::OnInitialise() {
   rewardType = room.rewardType;
   rewardAmount = room.rewardAmount;
   rewardTimeInSec = room.rewardTimeInSec;
+  if (Queued()) TakeTimedReward();
   amountText->setNumber(rewardAmount);
   rewardIconImage->picture = payoutIcon(rewardType);
   setActive(true);
   timerText->setActive(rewardTimeInSec > 0);
-  timerText->setText(
-      replaceAll(DontDestroy::Translate("paymentCompleteIn"), "XX", std::to_string(rewardTimeInSec / 60)));
+  timerText->setTerm("paymentCompleteIn", rewardTimeInSec / 60);
 }
+
+// A timed reward pays what its own table, with the room's override, says: so that is what the popup shows.
+void UIRewardHandler::TakeTimedReward() {
+  const TimerBaseRewardSubData entry =
+      TimerBaseRewardHandler::Instance->GetTimerBaseRewardData(ETimerRewardType::RoomComplete, TimedRewardId());
+  if (entry.rewardId.empty() || entry.rewards.empty()) return;
+  std::tie(rewardType, rewardAmount) = std::pair(entry.rewards.front().rewardType, entry.rewards.front().rewardValue);
+  rewardTimeInSec = entry.timeInSecond;
+}
+
+std::string UIRewardHandler::TimedRewardId() { return roomCompleteRewardId(GameManager::instance->storyNumber); }
 
 bool UIRewardHandler::Queued() const {
   return rewardTimeInSec > 0 && analytics()._version_2_7_1 && TimerBaseRewardHandler::Instance;
 }
 
 void UIRewardHandler::OnClickClaimButton() {
+  if (Queued()) {
+    TimerBaseRewardHandler& timed = *TimerBaseRewardHandler::Instance;
+    timed.AddTimerBaseReward(ETimerRewardType::RoomComplete, TimedRewardId());
+    return timed.StartTweenWithSpeed(*yourRewardButtonRect, true);
+  }
   rewardAmount = GameManager::instance->rewardAmount;  // a video may just have doubled it
   amountText->setNumber(rewardAmount);
-  if (!Queued()) return Credit();
-  TimerBaseRewardHandler& timed = *TimerBaseRewardHandler::Instance;
-  timed.AddTimerBaseReward(ETimerRewardType::RoomComplete, fmt::format("s{}c", GameManager::instance->storyNumber));
-  timed.StartTweenWithSpeed(*yourRewardButtonRect, true);
+  Credit();
 }
 
 void UIRewardHandler::Credit() {

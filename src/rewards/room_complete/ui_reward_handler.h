@@ -21,6 +21,8 @@ class UIRewardHandler : public Component {
   void onDestroy() override;
   void Credit();
   bool Queued() const;
+  void TakeTimedReward();
+  static std::string TimedRewardId();
 
   ERewardType rewardType = ERewardType::None;
   int rewardAmount = 1;

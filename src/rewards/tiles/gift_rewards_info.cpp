@@ -14,8 +14,8 @@ constexpr const char* kPictures[] = {"icons/gems",      "icons/coins",    "icons
                                      "icons/glass",     "icons/life",     "icons/life_unlimited", "icons/gift",
                                      "icons/gift_blue", "icons/gift_plum"};
 
-std::string timeText(int count, const char* unit) { return fmt::format("x{} {}", count, DontDestroy::Translate(unit)); }
-std::string hoursText(int minutes) { return timeText(minutes / kHour, minutes == kHour ? "hour" : "hours"); }
+std::string timeText(const char* unit, int count) { return "x" + DontDestroy::TranslateCount(unit, count); }
+std::string hoursText(int minutes) { return timeText("hoursCount", minutes / kHour); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void GiftRewardsInfo::UpdateGift(int type, int rewardAmount, bool useplus) {
   curType = type;
   if (type >= 0 && type < countOf(kPictures)) myImage->picture = kPictures[type];
   if (ShowsTime())
-    valueText->setText(rewardAmount < kHour ? timeText(rewardAmount, "minutes") : hoursText(rewardAmount));
+    valueText->setText(rewardAmount < kHour ? timeText("minutesCount", rewardAmount) : hoursText(rewardAmount));
   else
     ShowAmount(rewardAmount);
   node().setLocalPosition({0, node().worldPosition().y});

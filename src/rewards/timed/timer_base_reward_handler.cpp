@@ -7,6 +7,7 @@
 #include "engine/io/clock.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
+#include "rewards/timed/room_complete_reward.h"
 
 namespace tessara {
 namespace {
@@ -32,7 +33,11 @@ TimerBaseRewardSubData TimerBaseRewardHandler::GetTimerBaseRewardData(ETimerRewa
                                                                       std::string_view id) const {
   for (const TimerBaseRewardData& group : rewardData)
     for (const TimerBaseRewardSubData& entry : group.rewardSubData)
-      if (group.timerRewardType == kind && entry.rewardId == id) return entry;
+      if (group.timerRewardType == kind && entry.rewardId == id) {
+        TimerBaseRewardSubData found = entry;
+        if (kind == ETimerRewardType::RoomComplete) takeRoomOverride(found);
+        return found;
+      }
   return {};
 }
 

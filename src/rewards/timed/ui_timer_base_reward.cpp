@@ -131,10 +131,10 @@ void UITimerBaseReward::ClaimReward(int index) {
 
 void UITimerBaseReward::GetRewardByType(ERewardType kind, int amount, Vec2 from) {
   const bool coins = kind == ERewardType::Coins;
-  if (!coins && kind != ERewardType::Gems) return;
-  payRoomReward(kind, amount, false);
+  if (!payRoomReward(kind, amount, false)) return;
   if (coins && WordGui::instance) GameConstants::OldCoins += amount;
   countEarnedForQuests(kind, amount);
+  if (!coins && kind != ERewardType::Gems) return;  // only these have a counter on this screen to fly to
   for (const float delay : {0.f, 0.1f, 0.2f})
     (coins ? coinParticle : gemsParticle)->SendParticleToEnd(from, 700, delay);
 }

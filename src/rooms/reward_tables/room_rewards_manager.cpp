@@ -43,21 +43,28 @@ void RoomRewardsManager::ProcessJsonData(std::string_view text) {
 
 void RoomRewardsManager::UpdateForABTest() {
   const Json root = parseJson(ABStoryRewards.get());
-  const Json& overrides = arrayOf(root, "complete");
-  const auto takePayout = [](RoomRewardInfo& room, const Json& entry) {
-    room.rewardAmount = intOf(entry, "a");
-    room.rewardType = GetRewardType(textOf(entry, "r"));
-  };
+  completeOverrides = arrayOf(root, "complete");
   for (RoomRewardInfo& room : roomRewards) {
-    // Story 0 is the default, which a room's own entry beats wherever it stands.
-    for (const Json& entry : overrides) {
-      if (intOf(entry, "s") != 0 || !IsEqualAndAboveVersion_2_7_1) continue;
-      takePayout(room, entry);
-      room.rewardTimeInSec = intOf(entry, "t");
-    }
-    for (const Json& entry : overrides)
-      if (const int story = intOf(entry, "s"); story != 0 && story == room.storyIndex) takePayout(room, entry);
+    const auto [payout, seconds] = OverrideFor(room.storyIndex);
+    if (payout) std::tie(room.rewardType, room.rewardAmount) = *payout;
+    if (seconds) room.rewardTimeInSec = *seconds;
   }
+}
+
+RoomRewardOverride RoomRewardsManager::OverrideFor(int story) const {
+  RoomRewardOverride given;
+  const auto payoutOf = [](const Json& entry) {
+    return std::pair(GetRewardType(textOf(entry, "r")), intOf(entry, "a"));
+  };
+  // Story 0 is the default, for a new install alone, which a room's own entry beats wherever it stands.
+  for (const Json& entry : completeOverrides)
+    if (intOf(entry, "s") == 0 && IsEqualAndAboveVersion_2_7_1) {
+      given.payout = payoutOf(entry);
+      given.seconds = intOf(entry, "t");
+    }
+  for (const Json& entry : completeOverrides)
+    if (const int own = intOf(entry, "s"); own != 0 && own == story) given.payout = payoutOf(entry);
+  return given;
 }
 
 void buildRoomRewardManagers(Node& root) {

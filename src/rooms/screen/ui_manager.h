@@ -207,6 +207,7 @@ class UIManager : public Component {
   void SetUpCompletion();
   void LogCompletionImpression(const char* panel);
   Routine ShowFinalRewards();
+  void LeaveAfterReward();
   void ContinueOnReward();
 
   void HideForScreenshot();

@@ -145,7 +145,8 @@ void UIManager::DoubleReward() {
 
 void UIManager::ClaimReward() {
   GameManager& manager = room();
-  if (manager.Rewarded == 1) return;
+  // A room pays once. Its panel, opened again over a paid room by the testers' Complete Room, only leads on.
+  if (manager.Rewarded == 1) return LeaveAfterReward();
   analytics().LogFirebaseEvent_ButtonTap("claim");
   logOnboardingStep(28);
   QuestManager::AddProgressForTask(QuestManager::AllQuests::COMPLETE_ROOM, 1);
@@ -168,11 +169,15 @@ void UIManager::ClaimReward() {
   GameConstants::NormalRoomCompleted = true;
   GameConstants::WatchedAdOnLevelEnd = 0;
   manager.RewardAvailable = 0;
+  LeaveAfterReward();
+  analytics().LogFirebaseEvent_RoomComplete();
+}
+
+void UIManager::LeaveAfterReward() {
   claimButton->setInteractable(false);
   continueButton->setInteractable(false);
   doubleRewardButton->setActive(false);
-  after(2.5, [this] { ContinueOnReward(); });
-  analytics().LogFirebaseEvent_RoomComplete();
+  if (!isInvoking("ContinueOnReward")) invoke("ContinueOnReward", 2.5, [this] { ContinueOnReward(); });
 }
 
 void UIManager::ContinueOnReward() {

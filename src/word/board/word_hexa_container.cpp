@@ -9,6 +9,7 @@
 #include "word/board/ui_moves.h"
 #include "word/board/word_hexa_container_manager.h"
 #include "word/board/word_hexa_obj.h"
+#include "word/boosters/booster_manager.h"
 #include "word/format/board_generator.h"
 #include "word/format/board_template.h"
 #include "word/game/game_manager_word.h"
@@ -204,21 +205,33 @@ void WordHexaContainer::QueueReveal(Vec2 position, bool everyWord) {
 
 Routine WordHexaContainer::Reveal(RoutineHandle before, Vec2 position, bool everyWord) {
   co_await before;
-  // The booster bar opens a little before a shuffle has placed its cells.
-  co_await until([this] { return FinishAnimation; });
-  FinishAnimation = false;  // until the word check has taken the word
-  board().ClearSelectWord();
   position += {0.5, 0.5};
-  Cells cells = wordHexaObjsInGame;
-  std::erase_if(cells, [](const auto& cell) { return cell->isCompleted; });
-  for (int i = 0; i < countOf(cells); ++i) {
-    const bool endsWord = i + 1 == countOf(cells) || cells[i + 1]->GetKeyWord() != cells[i]->GetKeyWord();
-    co_await seconds(0.1);
-    sendTrail(position, *cells[i], endsWord);
-    if (!endsWord) continue;
+  for (bool first = true;; first = false) {
+    // The booster bar opens a little before a shuffle has placed its cells; and after a word, once its check is done.
+    co_await until([this, first] { return FinishAnimation && (first || GameManagerWord::Instance()->Play); });
+    const Cells cells = firstUnfoundWord();
+    if (cells.empty()) co_return;
+    FinishAnimation = false;  // until the word check has taken the word
+    // Read now and locked, since a shuffle would move other letters under the trails.
+    BoosterManager::Instance()->VisibleButtonBooster(false);
+    board().ClearSelectWord();
+    for (int i = 0; i < countOf(cells); ++i) {
+      co_await seconds(0.1);
+      sendTrail(position, *cells[i], i + 1 == countOf(cells));
+    }
     if (!everyWord) co_return;
     co_await seconds(1.1);
   }
+}
+
+Cells WordHexaContainer::firstUnfoundWord() const {
+  Cells cells;
+  for (const auto& cell : wordHexaObjsInGame) {
+    if (cell->isCompleted) continue;
+    if (!cells.empty() && cell->GetKeyWord() != cells.front()->GetKeyWord()) break;
+    cells.push_back(cell);
+  }
+  return cells;
 }
 
 void WordHexaContainer::sendTrail(Vec2 from, WordHexaObj& cell, bool lastkey) {

@@ -60,6 +60,8 @@ class WordHexaContainer : public MonoHandler {
   Routine AnimationShuffle(bool loadGirdSuccess);
   void QueueReveal(Vec2 position, bool everyWord);
   Routine Reveal(RoutineHandle before, Vec2 position, bool everyWord);
+  // In letter order: the cells of the board are kept word by word.
+  Cells firstUnfoundWord() const;
   void sendTrail(Vec2 from, WordHexaObj& cell, bool lastkey);
 
   Cells wordHexaObjsInGame;

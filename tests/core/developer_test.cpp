@@ -26,6 +26,16 @@ void launchToMenu(Driver& game) {
   game.waitForScene("Menu");
 }
 
+// Level 14's board, with the testers' panel open over it.
+void openLevel14WithTheTools(Driver& game) {
+  game.set("Level", 14);
+  game.set("TutorialExtraWord", 1);
+  launchToMenu(game);
+  game.open("Game");
+  game.waitForBoard();
+  game.press("Developer");
+}
+
 class DeveloperTest : public testing::Test {
  protected:
   void openPanel() {
@@ -70,12 +80,7 @@ TEST_F(DeveloperTest, TheRoomsLevelStepsStopAtTheFirstLevel) {
 
 // Each tap reveals the layer's words; a second one waits for the first, or the two would spell neither word.
 TEST_F(DeveloperTest, SolveLayerTappedAgainWhileItRunsStillWinsTheLevel) {
-  game.set("Level", 14);
-  game.set("TutorialExtraWord", 1);
-  launchToMenu(game);
-  game.open("Game");
-  game.waitForBoard();
-  game.press("Developer");
+  openLevel14WithTheTools(game);
   for (const double pause : {0.0, 1.3}) {
     game.tap("Solve Layer");
     game.wait(pause);
@@ -86,13 +91,8 @@ TEST_F(DeveloperTest, SolveLayerTappedAgainWhileItRunsStillWinsTheLevel) {
 
 // A shuffle between the words that Solve Layer spells, or under their trails, would move other letters there.
 TEST_F(DeveloperTest, SolveLayerWinsTheLevelThoughTheShuffleIsTappedWheneverItCanBe) {
-  game.set("Level", 14);
-  game.set("TutorialExtraWord", 1);
   game.set("tornado", 100);
-  launchToMenu(game);
-  game.open("Game");
-  game.waitForBoard();
-  game.press("Developer");
+  openLevel14WithTheTools(game);
   for (int layer = 0; layer < 3 && game.getInt("Level") == 14; ++layer) {
     game.tap("Solve Layer");
     for (int step = 0; step < 80 && game.getInt("Level") == 14; ++step) {

@@ -164,7 +164,9 @@ void Renderer::show() {
   if (redraw_ == Redraw::ByArea && drawn_.empty()) return;
   if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(target_);
   SDL_RenderFlush(target_);
-  for (const PixelBox& box : drawn_) showPart_(box.left, box.top, box.right - box.left, box.bottom - box.top);
+  std::vector<ShownBox> boxes;
+  for (const PixelBox& box : drawn_) boxes.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+  showPart_(boxes);
 }
 
 bool Renderer::keepCanvas() {

@@ -17,6 +17,8 @@ void measurePlaythrough();
 void measureIdle();
 void measureMemory();
 
+// The screens that measureIdle() leaves alone, on one renderer ("default" or an SDL name), in a process of its own.
+void measureIdleOn(const std::string& renderer);
 // What measureStart() times, in a process of its own.
 [[noreturn]] void showFirstFrame(const std::filesystem::path& folder);
 // Runs a program to its end, and tells whether it succeeded.

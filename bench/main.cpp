@@ -76,6 +76,10 @@ int main(int argc, char** argv) try {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 2 && arguments[0] == "--first-frame") showFirstFrame(arguments[1]);
+  if (arguments.size() == 2 && arguments[0] == "--idle-on") {
+    measureIdleOn(arguments[1]);
+    return missed ? 1 : 0;
+  }
   return (arguments.size() == 1 ? runSection(arguments[0]) : runSections(arguments)) ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "bench: {}\n", error.what());

@@ -10,7 +10,11 @@ ServiceTask analytics_service::checkDependencies() { return ServiceTask("analyti
 void analytics_service::logEvent(const std::string& name, Json parameters) {
   Json event{{"name", name}, {"parameters", std::move(parameters)}};
   outside().record("analytics", event);
-  if (outside().simulated) outside().events.push_back(std::move(event));
+  if (!outside().simulated) return;
+  std::vector<Json>& kept = outside().events;
+  // The oldest half goes at once, rather than one at every event.
+  if (kept.size() >= Outside::kEventsKept) kept.erase(kept.begin(), kept.begin() + Outside::kEventsKept / 2);
+  kept.push_back(std::move(event));
 }
 
 ServiceTask analytics_service::requestAppInstanceId() { return ServiceTask("attribution"); }

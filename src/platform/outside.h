@@ -15,8 +15,10 @@ struct Outside {
   std::filesystem::path servicesFolder;
   // By service, the outcomes that its next calls are to have.
   std::map<std::string, std::deque<std::string>> scriptedOutcomes;
-  // No person is watching: the browser stays shut, and analytics events are kept below.
+  // No person is watching: the browser stays shut, and analytics events are kept below until read, the latest
+  // kEventsKept of them at most, so that a long game that nobody reads them in does not grow with each level.
   bool simulated = false;
+  static constexpr std::size_t kEventsKept = 2'000;
   std::vector<Json> events;
 
   // "ok" when nothing is scripted.

@@ -145,6 +145,8 @@ class ChangedAreaTest : public GameTest, public testing::WithParamInterface<Draw
 };
 
 TEST_P(ChangedAreaTest, RoomsLevelsAndTheShopLookTheSameEitherWay) {
+  // Where there is a display, a window that cannot be drawn in is a fault of its own.
+  if (!ways.drawsAtAll() && SDL_getenv("DISPLAY")) FAIL() << "no window on the display: " << SDL_GetError();
   if (!ways.drawsAtAll()) GTEST_SKIP() << "no display to open a window on";
   holdBackDeals(game);
   game.launch();
@@ -155,8 +157,11 @@ TEST_P(ChangedAreaTest, RoomsLevelsAndTheShopLookTheSameEitherWay) {
   game.press("Shuffle");
   game.wait(2);
 
-  game.relaunch();  // a room left alone: rays, shines and countdowns
+  game.relaunch();  // the menu and its sparkles, over a backdrop that crosses the screen's edges
   fillTheScreen();
+  game.waitForButton("Play");
+  game.wait(3);
+  game.press("Play");  // a room left alone: rays, shines and countdowns
   while (!game.hasButton("Home") || !game.hasButton("Play")) bot.step();
   game.wait(4);
   game.open("Store", true);  // a popup over the room, and its list scrolled

@@ -164,7 +164,9 @@ void Renderer::show() {
   if (redraw_ == Redraw::ByArea && drawn_.empty()) return;
   if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(target_);
   SDL_RenderFlush(target_);
-  for (const PixelBox& box : drawn_) showPart_(box.left, box.top, box.right - box.left, box.bottom - box.top);
+  std::vector<ShownBox> boxes;
+  for (const PixelBox& box : drawn_) boxes.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+  showPart_(boxes);
 }
 
 bool Renderer::keepCanvas() {
@@ -382,10 +384,12 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
 
 // The software renderer scales a picture on the screen from the part of it that the clip leaves, which moves its pixels
 // by a fraction when the clip changes. So a scaled picture that its own clip or the changed area cuts is scaled whole,
-// once for as long as it stays the same, and then copied at its size. What crosses the screen's edge SDL scales whole.
+// once for as long as it stays the same, and then copied at its size. What crosses the screen's edge SDL scales whole
+// into a picture of its own at every copy, which for a backdrop is megabytes made and scaled in each frame, so that is
+// copied from here too, unless it is much larger than the screen.
 bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to) {
   const PixelBox whole{to.x, to.y, to.x + to.w, to.y + to.h};
-  if (!screen_.contains(whole)) return false;
+  if (!screen_.contains(whole) && whole.area() > 2 * screen_.area()) return false;
   const PixelBox shown = pixelsOf(painting_->clip).intersection(whole);
   if (shown.empty() || (shown == whole && area_.contains(whole))) return false;
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {to.w, to.h}};

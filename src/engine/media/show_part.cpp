@@ -14,9 +14,10 @@ namespace {
 
 // The software renderer draws straight into the window's own pixels, which stay from frame to frame until a resize.
 ShowPart windowSurfacePart(SDL_Window* window) {
-  return [window](int left, int top, int width, int height) {
-    const SDL_Rect box{left, top, width, height};
-    SDL_UpdateWindowSurfaceRects(window, &box, 1);
+  return [window](const std::vector<ShownBox>& boxes) {
+    std::vector<SDL_Rect> rects;
+    for (const ShownBox& box : boxes) rects.push_back({box.left, box.top, box.width, box.height});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   };
 }
 
@@ -57,10 +58,11 @@ ShowPart findShowPart(SDL_Renderer* target) {
   const char* const supported = extensions(display, DefaultScreen(display));
   if (!supported || std::string_view(supported).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return {};
   const unsigned long drawable = system.info.x11.window;
-  return [target, display, drawable, copy](int left, int top, int width, int height) {
+  return [target, display, drawable, copy](const std::vector<ShownBox>& boxes) {
     int outputHeight = 0;
     SDL_GetRendererOutputSize(target, nullptr, &outputHeight);
-    copy(display, drawable, left, outputHeight - top - height, width, height);
+    for (const ShownBox& box : boxes)
+      copy(display, drawable, box.left, outputHeight - box.top - box.height, box.width, box.height);
   };
 }
 

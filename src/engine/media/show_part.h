@@ -1,14 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 struct SDL_Renderer;
 
 namespace tessara {
 
-// Shows a box of the window's back buffer, leaving the back buffer and the rest of the window as they are: in pixels,
-// from the top left.
-using ShowPart = std::function<void(int left, int top, int width, int height)>;
+// In pixels, from the top left.
+struct ShownBox {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Shows boxes of the window's back buffer, leaving the back buffer and the rest of the window as they are. They go
+// together, as each showing waits for the window system.
+using ShowPart = std::function<void(const std::vector<ShownBox>& boxes)>;
 
 // A way to show part of a window, where showing the whole costs as much as drawing it: the software renderer's
 // window, and OpenGL drawn on the processor on X11. Empty elsewhere, where the window is shown whole.

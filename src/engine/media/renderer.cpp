@@ -45,7 +45,9 @@ std::size_t hashOf(const DrawItem& item) {
 
 // A pass over the items costs about as much as this many pixels.
 constexpr long kPassCost = 64 * 64;
-constexpr std::size_t kMostBoxes = 8;
+// Sparkles spread over a panel are a few dozen small boxes a frame; joined into a few they would span the panel, and
+// each pass costs far less than the pixels such a join adds.
+constexpr std::size_t kMostBoxes = 24;
 
 // Joins boxes that overlap, or whose hull costs less than apart, and then the closest while there are too many.
 void addBox(std::vector<PixelBox>& boxes, PixelBox box) {

@@ -45,7 +45,9 @@ std::size_t hashOf(const DrawItem& item) {
 
 // A pass over the items costs about as much as this many pixels.
 constexpr long kPassCost = 64 * 64;
-constexpr std::size_t kMostBoxes = 8;
+// Sparkles spread over a panel are a few dozen small boxes a frame; joined into a few they would span the panel, and
+// each pass costs far less than the pixels such a join adds.
+constexpr std::size_t kMostBoxes = 24;
 
 // Joins boxes that overlap, or whose hull costs less than apart, and then the closest while there are too many.
 void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
@@ -378,8 +380,7 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
   const Vec2 centre = map(rect.centre()), size = rect.size() * Vec2{map.xAxis.length(), map.yAxis.length()};
   const SDL_FRect to{centre.x - size.x / 2, height_ - centre.y - size.y / 2, size.x, size.y};
   if (size.x < 1 || size.y < 1) return;
-  SDL_RenderCopyExF(target_, handle, &from, &to, std::atan2(map.yAxis.x, map.yAxis.y) / radians(1), nullptr,
-                    map.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  copyTurned(texture, from, to, std::atan2(map.yAxis.x, map.yAxis.y) / radians(1), map.determinant() < 0);
 }
 
 // The software renderer scales a picture on the screen from the part of it that the clip leaves, which moves its pixels
@@ -392,27 +393,40 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
   if (!screen_.contains(whole) && whole.area() > 2 * screen_.area()) return false;
   const PixelBox shown = pixelsOf(painting_->clip).intersection(whole);
   if (shown.empty() || (shown == whole && area_.contains(whole))) return false;
-  const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {to.w, to.h}};
+  SDL_Texture* const made = scaledCopy(texture, from, to.w, to.h);
+  if (!made) return false;
+  const SDL_Rect all{0, 0, to.w, to.h};
+  SDL_RenderCopy(target_, made, &all, &to);
+  return true;
+}
+
+// The copy of a picture's part scaled to this size, made the first time and kept while it is drawn, tinted as the
+// item being painted.
+SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height) {
+  const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
   auto [place, added] = stretched_.try_emplace(key);
   if (added) {
     forgetOtherSizes(place);
-    SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+    SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) {
       stretched_.erase(place);
-      return false;
+      return nullptr;
     }
-    place->second.texture = {{made, SDL_DestroyTexture}, {to.w, to.h}};
+    place->second.texture = {{made, SDL_DestroyTexture}, {width, height}};
     SDL_Texture* const back = SDL_GetRenderTarget(target_);
     SDL_SetRenderTarget(target_, made);
     SDL_Texture* const source = texture.handle.get();
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
-    const SDL_Rect all{0, 0, to.w, to.h};
+    const SDL_Rect all{0, 0, width, height};
     SDL_RenderCopy(target_, source, &from, &all);
     SDL_SetRenderTarget(target_, back);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(source, &scaling);
+    SDL_SetTextureScaleMode(made, scaling);  // a turned copy is smoothed as its picture would be
     setClip(itemClip_);
   }
   place->second.lastDrawn = frame_;
@@ -420,9 +434,23 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
   const Color tint = painting_->tint;
   SDL_SetTextureColorMod(made, toByte(tint.r), toByte(tint.g), toByte(tint.b));
   SDL_SetTextureAlphaMod(made, toByte(tint.a));
-  const SDL_Rect all{0, 0, to.w, to.h};
-  SDL_RenderCopy(target_, made, &all, &to);
-  return true;
+  return made;
+}
+
+// The software renderer turns a picture by first scaling the part of it into a new picture of the whole size shown,
+// at every copy, and then turning that. A picture already at that size is turned straight away, so the scaled one is
+// kept: the same pixels are turned, without the scaling, each frame that it turns.
+void Renderer::copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip) {
+  SDL_Texture* handle = texture.handle.get();
+  SDL_Rect part = from;
+  // The renderer cuts the size shown to whole pixels, and scales to that.
+  const int width = static_cast<int>(to.w), height = static_cast<int>(to.h);
+  const bool whole = from.x == 0 && from.y == 0 && from.w == rounded(texture.pixels.x) &&
+                     from.h == rounded(texture.pixels.y) && from.w == width && from.h == height;
+  if (software_ && !whole && width > 0 && height > 0) {
+    if (SDL_Texture* const made = scaledCopy(texture, from, width, height)) handle = made, part = {0, 0, width, height};
+  }
+  SDL_RenderCopyExF(target_, handle, &part, &to, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 // A picture whose size is tweened would leave a copy for each frame of the tween, so a new size takes the place of

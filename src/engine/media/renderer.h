@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace tessara {
 
@@ -89,6 +90,8 @@ class Renderer {
   void drawFan(const DrawItem& item, const Texture& texture, Rect rect, float share);
   void copy(const DrawItem& item, const Texture& texture, Rect source, Rect rect);
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+  SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
+  void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
   void forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made);
   PixelBox pixelsOf(Rect clip) const;
   void setClip(PixelBox clip);

@@ -42,9 +42,8 @@ class Screens {
     playUntil([&] { return game.hasButton("Home") && game.hasButton("Play"); }, "the room");
     leaveAlone("A room", kLittleMoving);
     overPanel("Gems", "Store", kLittleMoving);
-    game.open("Quests", true);
-    leaveAlone("The quests panel", kLittleMoving);
-    game.back();
+    game.press("Close");  // leaving the shop offers free gems
+    overPanel("Quests", "Quests", kLittleMoving);
     game.press("Home");
     leaveAlone("The story list", kLittleMoving);
 

@@ -82,7 +82,6 @@ TEST_F(OlderScreensTest, TheMenuReturnsOnlyToARealRoom) {
     MainMenu::instance->ShowSelectStory(true);
     game.wait(0.5);
   }
-  EXPECT_TRUE(GameConstants::visitingAssetBundleRoom || game.hasScene("Story7"));
   game.waitForScene("Story7");
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/media/pictures.h"
+#include "engine/media/turned_picture.h"
 #include "engine/media/typesetter.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/game_time.h"
@@ -405,8 +406,8 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
 SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height) {
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
   auto [place, added] = stretched_.try_emplace(key);
-  if (added) {
-    forgetOtherSizes(place);
+  if (added) forgetOtherSizes(place);
+  if (!place->second.texture.handle) {
     SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) {
       stretched_.erase(place);
@@ -438,19 +439,81 @@ SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, 
 }
 
 // The software renderer turns a picture by first scaling the part of it into a new picture of the whole size shown,
-// at every copy, and then turning that. A picture already at that size is turned straight away, so the scaled one is
-// kept: the same pixels are turned, without the scaling, each frame that it turns.
+// at every copy, then turning all of that into another, whatever the clip, and then blending it. So it is turned here
+// instead, only where it is clipped to, from a copy scaled once, straight into what is blended. Elsewhere the picture
+// is turned by the renderer.
 void Renderer::copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip) {
-  SDL_Texture* handle = texture.handle.get();
-  SDL_Rect part = from;
-  // The renderer cuts the size shown to whole pixels, and scales to that.
+  if (software_ && turnHere(texture, from, to, angle, flip)) return;
+  SDL_RenderCopyExF(target_, texture.handle.get(), &from, &to, angle, nullptr,
+                    flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip) {
+  // As the renderer would, to the size shown cut to whole pixels.
   const int width = static_cast<int>(to.w), height = static_cast<int>(to.h);
-  const bool whole = from.x == 0 && from.y == 0 && from.w == rounded(texture.pixels.x) &&
-                     from.h == rounded(texture.pixels.y) && from.w == width && from.h == height;
-  if (software_ && !whole && width > 0 && height > 0) {
-    if (SDL_Texture* const made = scaledCopy(texture, from, width, height)) handle = made, part = {0, 0, width, height};
+  if (width <= 0 || height <= 0) return false;
+  const Color tint = painting_->tint;
+  const Turning turning{to.x + to.w / 2,
+                        to.y + to.h / 2,
+                        static_cast<float>(angle),
+                        flip,
+                        to.w,
+                        to.h,
+                        {toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)}};
+  const TurnedBox bounds = turnedBounds(turning);
+  const PixelBox box = PixelBox{bounds.left, bounds.top, bounds.right, bounds.bottom}.intersection(itemClip_);
+  if (box.empty()) return true;
+  const Stretched* const scaled = turnable(texture, from, width, height);
+  if (!scaled) return false;
+  const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
+  if (boxWidth > turnedWidth_ || boxHeight > turnedHeight_) {
+    turnedWidth_ = std::max(boxWidth, turnedWidth_), turnedHeight_ = std::max(boxHeight, turnedHeight_);
+    SDL_Texture* const made =
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turnedWidth_, turnedHeight_);
+    turned_ = {made, SDL_DestroyTexture};
+    if (!made) return turnedWidth_ = turnedHeight_ = 0, false;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderCopyExF(target_, handle, &part, &to, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const SDL_Rect part{0, 0, boxWidth, boxHeight}, place{box.left, box.top, boxWidth, boxHeight};
+  void* pixels = nullptr;
+  int pitch = 0;
+  // Locking waits for the copies queued from it before.
+  if (SDL_LockTexture(turned_.get(), &part, &pixels, &pitch) != 0) return false;
+  turnPicture({scaled->pixels.data(), width, height}, turning, {box.left, box.top, box.right, box.bottom},
+              static_cast<std::uint32_t*>(pixels), pitch / 4);
+  SDL_UnlockTexture(turned_.get());
+  SDL_RenderCopy(target_, turned_.get(), &part, &place);
+  return true;
+}
+
+// The scaled copy's pixels, read once, after which only they are kept.
+const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_Rect& from, int width, int height) {
+  const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
+  if (const auto kept = stretched_.find(key); kept != stretched_.end() && !kept->second.pixels.empty()) {
+    kept->second.lastDrawn = frame_;
+    return &kept->second;
+  }
+  SDL_Texture* const made = scaledCopy(texture, from, width, height);
+  if (!made) return nullptr;
+  Stretched& scaled = stretched_.at(key);
+  scaled.pixels.resize(static_cast<std::size_t>(width) * height);
+  SDL_Texture* const back = SDL_GetRenderTarget(target_);
+  SDL_SetRenderTarget(target_, made);
+  const bool read =
+      SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, scaled.pixels.data(), width * 4) == 0;
+  SDL_SetRenderTarget(target_, back);
+  setClip(itemClip_);
+  scaled.texture = {};
+  if (!read) {
+    stretched_.erase(key);
+    return nullptr;
+  }
+  for (std::uint32_t& pixel : scaled.pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    const auto times = [&](int shift) { return ((pixel >> shift & 0xff) * alpha + 127) / 255 << shift; };
+    pixel = alpha << 24 | times(16) | times(8) | times(0);
+  }
+  return &scaled;
 }
 
 // A picture whose size is tweened would leave a copy for each frame of the tween, so a new size takes the place of

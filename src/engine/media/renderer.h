@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -73,7 +74,8 @@ class Renderer {
   // A picture scaled to the size it is shown at.
   struct Stretched {
     Texture texture;
-    long lastDrawn = 0;  // the frame
+    long lastDrawn = 0;                 // the frame
+    std::vector<std::uint32_t> pixels;  // premultiplied, of one that is turned here
   };
   using StretchPart = std::tuple<long, int, int, int, int>;        // the texture, and the part of it
   using StretchKey = std::pair<StretchPart, std::pair<int, int>>;  // and the size it is shown at
@@ -92,6 +94,8 @@ class Renderer {
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
   SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
+  bool turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
+  const Stretched* turnable(const Texture& texture, const SDL_Rect& from, int width, int height);
   void forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made);
   PixelBox pixelsOf(Rect clip) const;
   void setClip(PixelBox clip);
@@ -109,6 +113,8 @@ class Renderer {
   std::multimap<std::string, std::pair<TextBlock, Texture>> texts_;
   std::map<StretchKey, Stretched> stretched_;
   Texture white_;
+  std::shared_ptr<SDL_Texture> turned_;  // what a picture turned here is blended from
+  int turnedWidth_ = 0, turnedHeight_ = 0;
   DrawList shown_;
   std::vector<PixelBox> shownBoxes_, boxes_, drawn_;
   PixelBox area_, itemClip_;  // of the pass, and of the item in it

@@ -136,7 +136,9 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   }
   // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
   // its own, and is counted in frames, as textures are, rather than in frames drawn.
-  std::erase_if(stretched_, [&](const auto& each) { return frame_ - each.second.lastDrawn > 30; });
+  std::erase_if(stretched_, [&](const auto& each) {
+    return frame_ - each.second.lastDrawn > 30 && !keptBeneath(each.second.lastDrawn);
+  });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
   if (redraw_ == Redraw::ByArea && showPart_) {
@@ -151,6 +153,7 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   long changed = 0;
   for (const PixelBox& box : drawn_) changed += box.area();
   if (changed > screen_.area() / 2) drawn_ = {screen_};
+  keepStillBeneath(list, whole);
   for (const PixelBox& area : drawn_) paint(list, area);
   if (redraw_ == Redraw::ByArea) {
     if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
@@ -178,13 +181,7 @@ bool Renderer::keepCanvas() {
       height == screen_.bottom)
     return true;
   canvas_.reset();
-  // Blending rounds a little differently onto pixels with alpha, so the software renderer keeps the screen's format.
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (software_) {
-    SDL_Window* const window = SDL_RenderGetWindow(target_);
-    format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGB888;
-  }
-  SDL_Texture* made = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, std::max(1, screen_.right),
+  SDL_Texture* made = SDL_CreateTexture(target_, screenFormat(), SDL_TEXTUREACCESS_TARGET, std::max(1, screen_.right),
                                         std::max(1, screen_.bottom));
   if (!made) {
     redraw_ = Redraw::Whole;
@@ -195,15 +192,63 @@ bool Renderer::keepCanvas() {
   return false;
 }
 
+// Blending rounds a little differently onto pixels with alpha, so the software renderer keeps the screen's format.
+std::uint32_t Renderer::screenFormat() const {
+  if (!software_) return SDL_PIXELFORMAT_ARGB8888;
+  SDL_Window* const window = SDL_RenderGetWindow(target_);
+  return window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGB888;
+}
+
 void Renderer::paint(const DrawList& list, PixelBox area) {
   area_ = area;
   setClip(area);
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
   const SDL_Rect box{area.left, area.top, area.right - area.left, area.bottom - area.top};
-  SDL_RenderFillRect(target_, &box);
-  for (std::size_t i = 0; i < list.items.size(); ++i)
+  std::size_t first = 0;
+  if (beneath_) {
+    SDL_RenderCopy(target_, beneath_.get(), &box, &box);
+    first = beneathCount_;
+  } else {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
+    SDL_RenderFillRect(target_, &box);
+  }
+  for (std::size_t i = first; i < list.items.size(); ++i)
     if (boxes_[i].overlaps(area)) paintItem(list.items[i]);
+}
+
+// Each pixel is drawn the same in any box, so the items beneath drawn whole once give what drawing them in a box would.
+// They are kept once the frame's bottom items have stayed the same for a few frames while a large part above changes,
+// and let go as soon as one of them changes. Their textures stay while they are kept, for when they are drawn again.
+void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
+  if (!software_ || redraw_ != Redraw::ByArea) return;
+  std::size_t still = 0;
+  while (still < list.items.size() && still < shown_.items.size() && list.items[still] == shown_.items[still] &&
+         boxes_[still] == shownBoxes_[still])
+    ++still;
+  stillFor_ = still == stillBefore_ ? stillFor_ + 1 : 0;
+  stillBefore_ = still;
+  // Those kept were the same as the last frame's, and so on back to the frame they were drawn in.
+  if (whole || still < beneathCount_) beneath_.reset(), beneathCount_ = 0;
+  long changed = 0;
+  for (const PixelBox& box : drawn_) changed += box.area();
+  constexpr int kSteadyFrames = 3;
+  if (stillFor_ < kSteadyFrames || still <= beneathCount_ || still == list.items.size() ||
+      changed < screen_.area() / 64)
+    return;
+  SDL_Texture* const made =
+      SDL_CreateTexture(target_, screenFormat(), SDL_TEXTUREACCESS_TARGET, screen_.right, screen_.bottom);
+  if (!made) return;
+  beneath_.reset(), beneathCount_ = 0;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  SDL_Texture* const back = SDL_GetRenderTarget(target_);
+  SDL_SetRenderTarget(target_, made);
+  DrawList bottom;
+  bottom.items.assign(list.items.begin(), list.items.begin() + static_cast<long>(still));
+  paint(bottom, screen_);
+  SDL_SetRenderTarget(target_, back);
+  beneath_ = {made, SDL_DestroyTexture};
+  beneathCount_ = still;
+  beneathMade_ = frame_;
 }
 
 void Renderer::paintItem(const DrawItem& item) {
@@ -508,11 +553,6 @@ const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_
     stretched_.erase(key);
     return nullptr;
   }
-  for (std::uint32_t& pixel : scaled.pixels) {
-    const std::uint32_t alpha = pixel >> 24;
-    const auto times = [&](int shift) { return ((pixel >> shift & 0xff) * alpha + 127) / 255 << shift; };
-    pixel = alpha << 24 | times(16) | times(8) | times(0);
-  }
   return &scaled;
 }
 
@@ -542,7 +582,7 @@ void Renderer::letGoOfUnseen(const DrawList& list) {
 // Runs after a draw, so a still screen keeps what it shows. Large pictures go soonest.
 void Renderer::evict() {
   const auto stale = [&](const Texture& texture, long smallOnesKeptFor) {
-    return frame_ - texture.lastUsed > (isLarge(texture) ? 120 : smallOnesKeptFor);
+    return frame_ - texture.lastUsed > (isLarge(texture) ? 120 : smallOnesKeptFor) && !keptBeneath(texture.lastUsed);
   };
   std::erase_if(pictures_, [&](const auto& each) { return stale(each.second, 1800); });
   std::erase_if(texts_, [&](const auto& each) { return stale(each.second.second, 60); });

@@ -75,7 +75,7 @@ class Renderer {
   struct Stretched {
     Texture texture;
     long lastDrawn = 0;                 // the frame
-    std::vector<std::uint32_t> pixels;  // premultiplied, of one that is turned here
+    std::vector<std::uint32_t> pixels;  // of one that is turned here
   };
   using StretchPart = std::tuple<long, int, int, int, int>;        // the texture, and the part of it
   using StretchKey = std::pair<StretchPart, std::pair<int, int>>;  // and the size it is shown at
@@ -86,6 +86,8 @@ class Renderer {
   const Texture& pictureTexture(const DrawItem& item, const PictureUse& use, const PictureInfo& info);
   PixelBox boxOf(const DrawItem& item);
   void paint(const DrawList& list, PixelBox area);
+  void keepStillBeneath(const DrawList& list, bool whole);
+  std::uint32_t screenFormat() const;
   void paintItem(const DrawItem& item);
   void drawPicture(const DrawItem& item, const PictureUse& use);
   void drawSliced(const DrawItem& item, const Texture& texture, const PictureInfo& info, float sliceScale);
@@ -102,6 +104,7 @@ class Renderer {
   bool keepCanvas();
   void letGoOfUnseen(const DrawList& list);
   void evict();
+  bool keptBeneath(long lastUsed) const { return beneath_ && lastUsed >= beneathMade_; }
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
 
   SDL_Renderer* target_;
@@ -127,6 +130,13 @@ class Renderer {
   bool scenesChanged_ = false;
   bool wholeNext_ = true;
   ShowPart showPart_;
+  // The frame's bottom items that stayed the same for a while, drawn over the backdrop once, so that a box drawn again
+  // starts from them. Only the software renderer keeps it: there a copy costs little beside drawing them.
+  std::shared_ptr<SDL_Texture> beneath_;
+  std::size_t beneathCount_ = 0;  // of the items in it
+  long beneathMade_ = 0;          // the frame
+  std::size_t stillBefore_ = 0;
+  int stillFor_ = 0;     // frames
   PixelBox keptScreen_;  // that the back buffer was drawn at
 };
 

@@ -1,6 +1,7 @@
 #include "engine/media/turned_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -35,35 +36,42 @@ std::uint32_t pixelAt(const TurnedSource& source, std::int64_t x, std::int64_t y
   return source.pixels[y * source.width + x];
 }
 
-// Filters the four pixels around the place, and tints the result.
-std::uint32_t sample(const TurnedSource& source, const Turning& turning, std::int64_t u, std::int64_t v) {
-  const std::int64_t x = u >> kFraction, y = v >> kFraction;
-  if (x < -1 || y < -1 || x >= source.width || y >= source.height) return 0;
-  std::uint32_t p[4];
-  if (x >= 0 && y >= 0 && x + 1 < source.width && y + 1 < source.height) {
-    const std::uint32_t* row = source.pixels + y * source.width + x;
-    p[0] = row[0], p[1] = row[1], p[2] = row[source.width], p[3] = row[source.width + 1];
-  } else {
-    p[0] = pixelAt(source, x, y), p[1] = pixelAt(source, x + 1, y);
-    p[2] = pixelAt(source, x, y + 1), p[3] = pixelAt(source, x + 1, y + 1);
-  }
-  if (((p[0] | p[1] | p[2] | p[3]) >> 24) == 0) return 0;
-  const auto fx = static_cast<std::uint32_t>((u >> (kFraction - kWeightBits)) & (kOne - 1));
-  const auto fy = static_cast<std::uint32_t>((v >> (kFraction - kWeightBits)) & (kOne - 1));
-  const std::uint32_t w[4] = {(kOne - fx) * (kOne - fy), fx * (kOne - fy), (kOne - fx) * fy, fx * fy};
-  std::uint32_t sum[4] = {};  // blue, green, red, alpha
-  for (int i = 0; i < 4; ++i)
-    for (int channel = 0; channel < 4; ++channel) sum[channel] += w[i] * ((p[i] >> (channel * 8)) & 0xff);
-  const float full = 255.f * kOne * kOne;
-  const auto alpha = static_cast<std::uint32_t>(static_cast<float>(sum[3]) * turning.tint[3] / full + 0.5f);
+// Two channels of four pixels at once, in the bytes kept by 0x00ff00ff, weighted between columns and then rows.
+std::uint32_t filterPair(std::uint32_t p0, std::uint32_t p1, std::uint32_t p2, std::uint32_t p3, std::uint32_t fx,
+                         std::uint32_t fy) {
+  constexpr std::uint32_t kMask = 0x00ff00ff;
+  const std::uint32_t top = ((p0 & kMask) * (kOne - fx) + (p1 & kMask) * fx) >> kWeightBits & kMask;
+  const std::uint32_t bottom = ((p2 & kMask) * (kOne - fx) + (p3 & kMask) * fx) >> kWeightBits & kMask;
+  return (top * (kOne - fy) + bottom * fy) >> kWeightBits & kMask;
+}
+
+// x / 255, rounded.
+constexpr std::uint32_t by255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// The colour of a picture's pixels, multiplied by the tint, as the renderer tints what it copies.
+std::uint32_t tinted(std::uint32_t pixel, const std::uint8_t (&tint)[4]) {
+  const std::uint32_t alpha = by255((pixel >> 24) * tint[3]);
   if (alpha == 0) return 0;
-  // Back to straight colour, which the target blends.
-  const float unit = 1.f / static_cast<float>(sum[3]);
-  const auto channel = [&](int index, int tint) {
-    return std::min(255u, static_cast<std::uint32_t>(static_cast<float>(sum[index]) * unit * tint + 0.5f));
-  };
-  return alpha << 24 | channel(2, turning.tint[0]) << 16 | channel(1, turning.tint[1]) << 8 |
-         channel(0, turning.tint[2]);
+  const auto channel = [&](int index, int shift) { return by255((pixel >> shift & 0xff) * tint[index]) << shift; };
+  return alpha << 24 | channel(0, 16) | channel(1, 8) | channel(2, 0);
+}
+
+// Filters the four pixels around the place.
+std::uint32_t sample(const TurnedSource& source, std::int32_t u, std::int32_t v) {
+  const std::int32_t x = u >> kFraction, y = v >> kFraction;
+  if (x < -1 || y < -1 || x >= source.width || y >= source.height) return 0;
+  std::uint32_t p0 = 0, p1 = 0, p2 = 0, p3 = 0;
+  if (x >= 0 && y >= 0 && x + 1 < source.width && y + 1 < source.height) {
+    const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.width + x;
+    p0 = row[0], p1 = row[1], p2 = row[source.width], p3 = row[source.width + 1];
+  } else {
+    p0 = pixelAt(source, x, y), p1 = pixelAt(source, x + 1, y);
+    p2 = pixelAt(source, x, y + 1), p3 = pixelAt(source, x + 1, y + 1);
+  }
+  if (((p0 | p1 | p2 | p3) >> 24) == 0) return 0;
+  const auto fx = static_cast<std::uint32_t>(u >> (kFraction - kWeightBits)) & (kOne - 1);
+  const auto fy = static_cast<std::uint32_t>(v >> (kFraction - kWeightBits)) & (kOne - 1);
+  return filterPair(p0 >> 8, p1 >> 8, p2 >> 8, p3 >> 8, fx, fy) << 8 | filterPair(p0, p1, p2, p3, fx, fy);
 }
 
 }  // namespace
@@ -81,10 +89,19 @@ TurnedBox turnedBounds(const Turning& turning) {
 }
 
 void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
+  const bool white = turning.tint[0] == 255 && turning.tint[1] == 255 && turning.tint[2] == 255;
+  const std::uint32_t alpha = turning.tint[3];
   for (int y = box.top; y < box.bottom; ++y, out += pitch) {
     const RowMap map = rowMap(source, turning, y);
-    for (int x = box.left; x < box.right; ++x)
-      out[x - box.left] = sample(source, turning, map.u + x * map.du, map.v + x * map.dv);
+    auto u = static_cast<std::int32_t>(map.u + box.left * map.du),
+         v = static_cast<std::int32_t>(map.v + box.left * map.dv);
+    const auto du = static_cast<std::int32_t>(map.du), dv = static_cast<std::int32_t>(map.dv);
+    for (int x = 0; x < box.right - box.left; ++x, u += du, v += dv) {
+      const std::uint32_t pixel = sample(source, u, v);
+      out[x] = pixel >> 24 == 0 ? 0
+               : white          ? by255((pixel >> 24) * alpha) << 24 | (pixel & 0xffffff)
+                                : tinted(pixel, turning.tint);
+    }
   }
 }
 

@@ -13,7 +13,8 @@ struct Turning {
   std::uint8_t tint[4] = {255, 255, 255, 255};  // red, green, blue and alpha, that the picture's are multiplied by
 };
 
-// A picture's pixels as premultiplied ARGB, in rows from the top.
+// A picture's pixels as straight ARGB, in rows from the top. Its clear pixels carry a neighbour's colour, so that
+// filtering draws no dark fringe.
 struct TurnedSource {
   const std::uint32_t* pixels = nullptr;
   int width = 0, height = 0;

@@ -217,7 +217,7 @@ void Renderer::paint(const DrawList& list, PixelBox area) {
 }
 
 // Each pixel is drawn the same in any box, so the items beneath drawn whole once give what drawing them in a box would.
-// They are kept once the frame's bottom items have stayed the same for a few frames while a large part above changes,
+// They are kept once the frame's bottom items have stayed the same for half a second while a part above changes,
 // and let go as soon as one of them changes. Their textures stay while they are kept, for when they are drawn again.
 void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
   if (!software_ || redraw_ != Redraw::ByArea) return;
@@ -225,13 +225,17 @@ void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
   while (still < list.items.size() && still < shown_.items.size() && list.items[still] == shown_.items[still] &&
          boxes_[still] == shownBoxes_[still])
     ++still;
-  stillFor_ = still == stillBefore_ ? stillFor_ + 1 : 0;
+  // Those kept were the same as the last frame's, and so on back to the frame they were drawn in. Kept while nothing
+  // moves, they would only hold memory.
+  constexpr long kMostFramesApart = 30;
+  const bool moving = frame_ - std::exchange(lastDraw_, frame_) <= kMostFramesApart;
+  stillFor_ = moving && still == stillBefore_ ? stillFor_ + 1 : 0;
   stillBefore_ = still;
-  // Those kept were the same as the last frame's, and so on back to the frame they were drawn in.
-  if (whole || still < beneathCount_) beneath_.reset(), beneathCount_ = 0;
+  if (whole || !moving || still < beneathCount_) beneath_.reset(), beneathCount_ = 0;
   long changed = 0;
   for (const PixelBox& box : drawn_) changed += box.area();
-  constexpr int kSteadyFrames = 3;
+  // Making it costs a frame drawn whole, which pays only for what moves on for a while, not for a change of screens.
+  constexpr int kSteadyFrames = 30;
   if (stillFor_ < kSteadyFrames || still <= beneathCount_ || still == list.items.size() ||
       changed < screen_.area() / 64)
     return;
@@ -510,24 +514,29 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
   if (box.empty()) return true;
   const Stretched* const scaled = turnable(texture, from, width, height);
   if (!scaled) return false;
-  const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
-  if (boxWidth > turnedWidth_ || boxHeight > turnedHeight_) {
-    turnedWidth_ = std::max(boxWidth, turnedWidth_), turnedHeight_ = std::max(boxHeight, turnedHeight_);
+  // Turned a band at a time, so that what it is blended from stays small.
+  constexpr int kBand = 32;
+  const int boxWidth = box.right - box.left;
+  if (boxWidth > turnedWidth_) {
     SDL_Texture* const made =
-        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turnedWidth_, turnedHeight_);
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, boxWidth, kBand);
     turned_ = {made, SDL_DestroyTexture};
-    if (!made) return turnedWidth_ = turnedHeight_ = 0, false;
+    turnedWidth_ = made ? boxWidth : 0;
+    if (!made) return false;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   }
-  const SDL_Rect part{0, 0, boxWidth, boxHeight}, place{box.left, box.top, boxWidth, boxHeight};
-  void* pixels = nullptr;
-  int pitch = 0;
-  // Locking waits for the copies queued from it before.
-  if (SDL_LockTexture(turned_.get(), &part, &pixels, &pitch) != 0) return false;
-  turnPicture({scaled->pixels.data(), width, height}, turning, {box.left, box.top, box.right, box.bottom},
-              static_cast<std::uint32_t*>(pixels), pitch / 4);
-  SDL_UnlockTexture(turned_.get());
-  SDL_RenderCopy(target_, turned_.get(), &part, &place);
+  for (int top = box.top; top < box.bottom; top += kBand) {
+    const int bottom = std::min(box.bottom, top + kBand);
+    const SDL_Rect part{0, 0, boxWidth, bottom - top}, place{box.left, top, boxWidth, bottom - top};
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Locking waits for the copy queued from it before.
+    if (SDL_LockTexture(turned_.get(), &part, &pixels, &pitch) != 0) return false;
+    turnPicture({scaled->pixels.data(), width, height}, turning, {box.left, top, box.right, bottom},
+                static_cast<std::uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(turned_.get());
+    SDL_RenderCopy(target_, turned_.get(), &part, &place);
+  }
   return true;
 }
 

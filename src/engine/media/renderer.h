@@ -57,7 +57,10 @@ class Renderer {
   // Puts the frame drawn last on the window. Nothing is shown when nothing changed.
   void show();
   // Called when the loaded scenes change: the next frame drawn lets go of the pictures it does not show.
-  void scenesChanged() { scenesChanged_ = true; }
+  void scenesChanged() {
+    scenesChanged_ = true;
+    beneath_.reset(), beneathCount_ = 0;  // before the new scenes' pictures come
+  }
   // The kept picture may have lost its pixels (a reset device, a window shown again): the next frame is drawn whole.
   void drawWholeNext() { wholeNext_ = true; }
   // The boxes drawn in the last frame.
@@ -116,8 +119,8 @@ class Renderer {
   std::multimap<std::string, std::pair<TextBlock, Texture>> texts_;
   std::map<StretchKey, Stretched> stretched_;
   Texture white_;
-  std::shared_ptr<SDL_Texture> turned_;  // what a picture turned here is blended from
-  int turnedWidth_ = 0, turnedHeight_ = 0;
+  std::shared_ptr<SDL_Texture> turned_;  // a band of what a picture turned here is blended from
+  int turnedWidth_ = 0;
   DrawList shown_;
   std::vector<PixelBox> shownBoxes_, boxes_, drawn_;
   PixelBox area_, itemClip_;  // of the pass, and of the item in it
@@ -135,6 +138,7 @@ class Renderer {
   std::shared_ptr<SDL_Texture> beneath_;
   std::size_t beneathCount_ = 0;  // of the items in it
   long beneathMade_ = 0;          // the frame
+  long lastDraw_ = 0;             // the frame
   std::size_t stillBefore_ = 0;
   int stillFor_ = 0;     // frames
   PixelBox keptScreen_;  // that the back buffer was drawn at

@@ -140,7 +140,7 @@ class Renderer {
   long beneathMade_ = 0;          // the frame
   long lastDraw_ = 0;             // the frame
   std::size_t stillBefore_ = 0;
-  int stillFor_ = 0;     // frames
+  int stillFor_ = 0;     // draws in a row
   PixelBox keptScreen_;  // that the back buffer was drawn at
 };
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/media/pictures.h"
+#include "engine/media/turned_picture.h"
 #include "engine/media/typesetter.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/game_time.h"
@@ -135,7 +136,9 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   }
   // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
   // its own, and is counted in frames, as textures are, rather than in frames drawn.
-  std::erase_if(stretched_, [&](const auto& each) { return frame_ - each.second.lastDrawn > 30; });
+  std::erase_if(stretched_, [&](const auto& each) {
+    return frame_ - each.second.lastDrawn > 30 && !keptBeneath(each.second.lastDrawn);
+  });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
   if (redraw_ == Redraw::ByArea && showPart_) {
@@ -150,6 +153,7 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   long changed = 0;
   for (const PixelBox& box : drawn_) changed += box.area();
   if (changed > screen_.area() / 2) drawn_ = {screen_};
+  keepStillBeneath(list, whole);
   for (const PixelBox& area : drawn_) paint(list, area);
   if (redraw_ == Redraw::ByArea) {
     if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
@@ -177,13 +181,7 @@ bool Renderer::keepCanvas() {
       height == screen_.bottom)
     return true;
   canvas_.reset();
-  // Blending rounds a little differently onto pixels with alpha, so the software renderer keeps the screen's format.
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (software_) {
-    SDL_Window* const window = SDL_RenderGetWindow(target_);
-    format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGB888;
-  }
-  SDL_Texture* made = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, std::max(1, screen_.right),
+  SDL_Texture* made = SDL_CreateTexture(target_, screenFormat(), SDL_TEXTUREACCESS_TARGET, std::max(1, screen_.right),
                                         std::max(1, screen_.bottom));
   if (!made) {
     redraw_ = Redraw::Whole;
@@ -194,15 +192,67 @@ bool Renderer::keepCanvas() {
   return false;
 }
 
+// Blending rounds a little differently onto pixels with alpha, so the software renderer keeps the screen's format.
+std::uint32_t Renderer::screenFormat() const {
+  if (!software_) return SDL_PIXELFORMAT_ARGB8888;
+  SDL_Window* const window = SDL_RenderGetWindow(target_);
+  return window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGB888;
+}
+
 void Renderer::paint(const DrawList& list, PixelBox area) {
   area_ = area;
   setClip(area);
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
   const SDL_Rect box{area.left, area.top, area.right - area.left, area.bottom - area.top};
-  SDL_RenderFillRect(target_, &box);
-  for (std::size_t i = 0; i < list.items.size(); ++i)
+  std::size_t first = 0;
+  if (beneath_) {
+    SDL_RenderCopy(target_, beneath_.get(), &box, &box);
+    first = beneathCount_;
+  } else {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0x2a, 0x1d, 0x5c, 255);
+    SDL_RenderFillRect(target_, &box);
+  }
+  for (std::size_t i = first; i < list.items.size(); ++i)
     if (boxes_[i].overlaps(area)) paintItem(list.items[i]);
+}
+
+// Each pixel is drawn the same in any box, so the items beneath drawn whole once give what drawing them in a box would.
+// They are kept once the frame's bottom items have stayed the same for half a second while a part above changes,
+// and let go as soon as one of them changes. Their textures stay while they are kept, for when they are drawn again.
+void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
+  if (!software_ || redraw_ != Redraw::ByArea) return;
+  std::size_t still = 0;
+  while (still < list.items.size() && still < shown_.items.size() && list.items[still] == shown_.items[still] &&
+         boxes_[still] == shownBoxes_[still])
+    ++still;
+  // Those kept were the same as the last frame's, and so on back to the frame they were drawn in. Kept while nothing
+  // moves, they would only hold memory.
+  constexpr long kMostFramesApart = 30;
+  const bool moving = frame_ - std::exchange(lastDraw_, frame_) <= kMostFramesApart;
+  stillFor_ = moving && still == stillBefore_ ? stillFor_ + 1 : 0;
+  stillBefore_ = still;
+  if (whole || !moving || still < beneathCount_) beneath_.reset(), beneathCount_ = 0;
+  long changed = 0;
+  for (const PixelBox& box : drawn_) changed += box.area();
+  // Making it costs a frame drawn whole, which pays only for what moves on for a while, not for a change of screens.
+  constexpr int kSteadyFrames = 30;
+  if (stillFor_ < kSteadyFrames || still <= beneathCount_ || still == list.items.size() ||
+      changed < screen_.area() / 64)
+    return;
+  SDL_Texture* const made =
+      SDL_CreateTexture(target_, screenFormat(), SDL_TEXTUREACCESS_TARGET, screen_.right, screen_.bottom);
+  if (!made) return;
+  beneath_.reset(), beneathCount_ = 0;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  SDL_Texture* const back = SDL_GetRenderTarget(target_);
+  SDL_SetRenderTarget(target_, made);
+  DrawList bottom;
+  bottom.items.assign(list.items.begin(), list.items.begin() + static_cast<long>(still));
+  paint(bottom, screen_);
+  SDL_SetRenderTarget(target_, back);
+  beneath_ = {made, SDL_DestroyTexture};
+  beneathCount_ = still;
+  beneathMade_ = frame_;
 }
 
 void Renderer::paintItem(const DrawItem& item) {
@@ -405,8 +455,8 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
 SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height) {
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
   auto [place, added] = stretched_.try_emplace(key);
-  if (added) {
-    forgetOtherSizes(place);
+  if (added) forgetOtherSizes(place);
+  if (!place->second.texture.handle) {
     SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) {
       stretched_.erase(place);
@@ -438,19 +488,81 @@ SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, 
 }
 
 // The software renderer turns a picture by first scaling the part of it into a new picture of the whole size shown,
-// at every copy, and then turning that. A picture already at that size is turned straight away, so the scaled one is
-// kept: the same pixels are turned, without the scaling, each frame that it turns.
+// at every copy, then turning all of that into another, whatever the clip, and then blending it. So it is turned here
+// instead, only where it is clipped to, from a copy scaled once, straight into what is blended. Elsewhere the picture
+// is turned by the renderer.
 void Renderer::copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip) {
-  SDL_Texture* handle = texture.handle.get();
-  SDL_Rect part = from;
-  // The renderer cuts the size shown to whole pixels, and scales to that.
+  if (software_ && turnHere(texture, from, to, angle, flip)) return;
+  SDL_RenderCopyExF(target_, texture.handle.get(), &from, &to, angle, nullptr,
+                    flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip) {
+  // As the renderer would, to the size shown cut to whole pixels.
   const int width = static_cast<int>(to.w), height = static_cast<int>(to.h);
-  const bool whole = from.x == 0 && from.y == 0 && from.w == rounded(texture.pixels.x) &&
-                     from.h == rounded(texture.pixels.y) && from.w == width && from.h == height;
-  if (software_ && !whole && width > 0 && height > 0) {
-    if (SDL_Texture* const made = scaledCopy(texture, from, width, height)) handle = made, part = {0, 0, width, height};
+  if (width <= 0 || height <= 0) return false;
+  const Color tint = painting_->tint;
+  const Turning turning{to.x + to.w / 2,
+                        to.y + to.h / 2,
+                        static_cast<float>(angle),
+                        flip,
+                        to.w,
+                        to.h,
+                        {toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)}};
+  const TurnedBox bounds = turnedBounds(turning);
+  const PixelBox box = PixelBox{bounds.left, bounds.top, bounds.right, bounds.bottom}.intersection(itemClip_);
+  if (box.empty()) return true;
+  const Stretched* const scaled = turnable(texture, from, width, height);
+  if (!scaled) return false;
+  // Turned a band at a time, so that what it is blended from stays small.
+  constexpr int kBand = 32;
+  const int boxWidth = box.right - box.left;
+  if (boxWidth > turnedWidth_) {
+    SDL_Texture* const made =
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, boxWidth, kBand);
+    turned_ = {made, SDL_DestroyTexture};
+    turnedWidth_ = made ? boxWidth : 0;
+    if (!made) return false;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderCopyExF(target_, handle, &part, &to, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  for (int top = box.top; top < box.bottom; top += kBand) {
+    const int bottom = std::min(box.bottom, top + kBand);
+    const SDL_Rect part{0, 0, boxWidth, bottom - top}, place{box.left, top, boxWidth, bottom - top};
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Locking waits for the copy queued from it before.
+    if (SDL_LockTexture(turned_.get(), &part, &pixels, &pitch) != 0) return false;
+    turnPicture({scaled->pixels.data(), width, height}, turning, {box.left, top, box.right, bottom},
+                static_cast<std::uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(turned_.get());
+    SDL_RenderCopy(target_, turned_.get(), &part, &place);
+  }
+  return true;
+}
+
+// The scaled copy's pixels, read once, after which only they are kept.
+const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_Rect& from, int width, int height) {
+  const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
+  if (const auto kept = stretched_.find(key); kept != stretched_.end() && !kept->second.pixels.empty()) {
+    kept->second.lastDrawn = frame_;
+    return &kept->second;
+  }
+  SDL_Texture* const made = scaledCopy(texture, from, width, height);
+  if (!made) return nullptr;
+  Stretched& scaled = stretched_.at(key);
+  scaled.pixels.resize(static_cast<std::size_t>(width) * height);
+  SDL_Texture* const back = SDL_GetRenderTarget(target_);
+  SDL_SetRenderTarget(target_, made);
+  const bool read =
+      SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, scaled.pixels.data(), width * 4) == 0;
+  SDL_SetRenderTarget(target_, back);
+  setClip(itemClip_);
+  scaled.texture = {};
+  if (!read) {
+    stretched_.erase(key);
+    return nullptr;
+  }
+  return &scaled;
 }
 
 // A picture whose size is tweened would leave a copy for each frame of the tween, so a new size takes the place of
@@ -479,7 +591,7 @@ void Renderer::letGoOfUnseen(const DrawList& list) {
 // Runs after a draw, so a still screen keeps what it shows. Large pictures go soonest.
 void Renderer::evict() {
   const auto stale = [&](const Texture& texture, long smallOnesKeptFor) {
-    return frame_ - texture.lastUsed > (isLarge(texture) ? 120 : smallOnesKeptFor);
+    return frame_ - texture.lastUsed > (isLarge(texture) ? 120 : smallOnesKeptFor) && !keptBeneath(texture.lastUsed);
   };
   std::erase_if(pictures_, [&](const auto& each) { return stale(each.second, 1800); });
   std::erase_if(texts_, [&](const auto& each) { return stale(each.second.second, 60); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -56,7 +57,10 @@ class Renderer {
   // Puts the frame drawn last on the window. Nothing is shown when nothing changed.
   void show();
   // Called when the loaded scenes change: the next frame drawn lets go of the pictures it does not show.
-  void scenesChanged() { scenesChanged_ = true; }
+  void scenesChanged() {
+    scenesChanged_ = true;
+    beneath_.reset(), beneathCount_ = 0;  // before the new scenes' pictures come
+  }
   // The kept picture may have lost its pixels (a reset device, a window shown again): the next frame is drawn whole.
   void drawWholeNext() { wholeNext_ = true; }
   // The boxes drawn in the last frame.
@@ -73,7 +77,8 @@ class Renderer {
   // A picture scaled to the size it is shown at.
   struct Stretched {
     Texture texture;
-    long lastDrawn = 0;  // the frame
+    long lastDrawn = 0;                 // the frame
+    std::vector<std::uint32_t> pixels;  // of one that is turned here
   };
   using StretchPart = std::tuple<long, int, int, int, int>;        // the texture, and the part of it
   using StretchKey = std::pair<StretchPart, std::pair<int, int>>;  // and the size it is shown at
@@ -84,6 +89,8 @@ class Renderer {
   const Texture& pictureTexture(const DrawItem& item, const PictureUse& use, const PictureInfo& info);
   PixelBox boxOf(const DrawItem& item);
   void paint(const DrawList& list, PixelBox area);
+  void keepStillBeneath(const DrawList& list, bool whole);
+  std::uint32_t screenFormat() const;
   void paintItem(const DrawItem& item);
   void drawPicture(const DrawItem& item, const PictureUse& use);
   void drawSliced(const DrawItem& item, const Texture& texture, const PictureInfo& info, float sliceScale);
@@ -92,12 +99,15 @@ class Renderer {
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
   SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
+  bool turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
+  const Stretched* turnable(const Texture& texture, const SDL_Rect& from, int width, int height);
   void forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made);
   PixelBox pixelsOf(Rect clip) const;
   void setClip(PixelBox clip);
   bool keepCanvas();
   void letGoOfUnseen(const DrawList& list);
   void evict();
+  bool keptBeneath(long lastUsed) const { return beneath_ && lastUsed >= beneathMade_; }
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
 
   SDL_Renderer* target_;
@@ -109,6 +119,8 @@ class Renderer {
   std::multimap<std::string, std::pair<TextBlock, Texture>> texts_;
   std::map<StretchKey, Stretched> stretched_;
   Texture white_;
+  std::shared_ptr<SDL_Texture> turned_;  // a band of what a picture turned here is blended from
+  int turnedWidth_ = 0;
   DrawList shown_;
   std::vector<PixelBox> shownBoxes_, boxes_, drawn_;
   PixelBox area_, itemClip_;  // of the pass, and of the item in it
@@ -121,6 +133,14 @@ class Renderer {
   bool scenesChanged_ = false;
   bool wholeNext_ = true;
   ShowPart showPart_;
+  // The frame's bottom items that stayed the same for a while, drawn over the backdrop once, so that a box drawn again
+  // starts from them. Only the software renderer keeps it: there a copy costs little beside drawing them.
+  std::shared_ptr<SDL_Texture> beneath_;
+  std::size_t beneathCount_ = 0;  // of the items in it
+  long beneathMade_ = 0;          // the frame
+  long lastDraw_ = 0;             // the frame
+  std::size_t stillBefore_ = 0;
+  int stillFor_ = 0;     // draws in a row
   PixelBox keptScreen_;  // that the back buffer was drawn at
 };
 

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/media/composed_frame.h"
 #include "engine/media/pictures.h"
 #include "engine/media/typesetter.h"
 #include "engine/scene/canvas.h"
@@ -80,6 +81,12 @@ void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
   addBox(boxes, hull);
 }
 
+std::vector<ShownBox> asShown(const std::vector<PixelBox>& boxes) {
+  std::vector<ShownBox> shown;
+  for (const PixelBox& box : boxes) shown.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+  return shown;
+}
+
 }  // namespace
 
 std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std::vector<PixelBox>& boxesBefore,
@@ -109,10 +116,11 @@ std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std
   return boxes;
 }
 
-Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), redraw_(redraw) {
+Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), window_(target), redraw_(redraw) {
+  if (drawsOnProcessor(target)) composed_ = std::make_unique<ComposedFrame>(target);
   SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software";
-  if (!SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
+  software_ = composed_ || (SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software");
+  if (!composed_ && !SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
   if (redraw_ == Redraw::ByArea) showPart_ = findShowPart(target);
 }
 
@@ -129,6 +137,17 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   height_ = view.pixels.y;
   frame_ = gameTime().frame;
   screen_ = {0, 0, rounded(view.pixels.x), rounded(view.pixels.y)};
+  if (composed_ && composed_->needsNew(screen_.right, screen_.bottom)) {
+    forgetTextures();
+    whole = true;
+  }
+  if (composed_) target_ = composed_->composer(screen_.right, screen_.bottom);
+  if (!target_) {
+    // Drawn by OpenGL itself then, straight into the back buffer.
+    composed_.reset();
+    software_ = false;
+    target_ = window_;
+  }
   if (std::exchange(scenesChanged_, false)) {
     letGoOfUnseen(list);
     stretched_.clear();
@@ -138,8 +157,9 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   std::erase_if(stretched_, [&](const auto& each) { return frame_ - each.second.lastDrawn > 30; });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
-  if (redraw_ == Redraw::ByArea && showPart_) {
-    // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself.
+  if (redraw_ == Redraw::ByArea && (showPart_ || composed_)) {
+    // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself, as does the
+    // composed picture.
     whole |= std::exchange(keptScreen_, screen_) != screen_;
   } else if (redraw_ == Redraw::ByArea) {
     whole |= !keepCanvas();
@@ -151,24 +171,34 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   for (const PixelBox& box : drawn_) changed += box.area();
   if (changed > screen_.area() / 2) drawn_ = {screen_};
   for (const PixelBox& area : drawn_) paint(list, area);
+  putOnWindow();
   if (redraw_ == Redraw::ByArea) {
-    if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
-    SDL_RenderSetClipRect(target_, nullptr);
-    const SDL_Rect all{0, 0, screen_.right, screen_.bottom};
-    if (!showPart_ && !drawn_.empty()) SDL_RenderCopy(target_, canvas_.get(), &all, &all);
     shown_ = list;
     std::swap(shownBoxes_, boxes_);
   }
   evict();
 }
 
+// What was drawn goes to the window's back buffer, where it was not drawn there straight away.
+void Renderer::putOnWindow() {
+  if (composed_) {
+    // A back buffer that is swapped holds nothing of the frame before.
+    const bool swapped = redraw_ == Redraw::Whole || !showPart_;
+    if (!drawn_.empty()) composed_->put(asShown(swapped ? std::vector{screen_} : drawn_));
+    return;
+  }
+  if (redraw_ == Redraw::Whole) return;
+  if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
+  SDL_RenderSetClipRect(target_, nullptr);
+  const SDL_Rect all{0, 0, screen_.right, screen_.bottom};
+  if (!showPart_ && !drawn_.empty()) SDL_RenderCopy(target_, canvas_.get(), &all, &all);
+}
+
 void Renderer::show() {
   if (redraw_ == Redraw::ByArea && drawn_.empty()) return;
-  if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(target_);
-  SDL_RenderFlush(target_);
-  std::vector<ShownBox> boxes;
-  for (const PixelBox& box : drawn_) boxes.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
-  showPart_(boxes);
+  if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(window_);
+  SDL_RenderFlush(window_);
+  showPart_(asShown(drawn_));
 }
 
 bool Renderer::keepCanvas() {
@@ -474,6 +504,14 @@ void Renderer::letGoOfUnseen(const DrawList& list) {
       each->second.lastUsed = frame_;
   }
   std::erase_if(pictures_, [&](const auto& each) { return each.second.lastUsed != frame_; });
+}
+
+// Textures belong to the renderer that made them, and go before it does.
+void Renderer::forgetTextures() {
+  pictures_.clear();
+  texts_.clear();
+  stretched_.clear();
+  white_ = {};
 }
 
 // Runs after a draw, so a still screen keeps what it shows. Large pictures go soonest.

@@ -36,7 +36,7 @@ SDL_Renderer* ComposedFrame::composer(int width, int height) {
   return composer_.get();
 }
 
-void ComposedFrame::put(const std::vector<ShownBox>& boxes) {
+void ComposedFrame::put(const std::vector<ShownBox>& boxes, bool whole) {
   if (!composer_) return;
   SDL_RenderFlush(composer_.get());
   const auto* const pixels = static_cast<const Uint8*>(picture_->pixels);
@@ -46,6 +46,11 @@ void ComposedFrame::put(const std::vector<ShownBox>& boxes) {
     SDL_UpdateTexture(uploaded_.get(), &rect, pixels + box.top * pitch + box.left * 4, pitch);
   }
   SDL_RenderSetClipRect(window_, nullptr);
+  if (whole) {
+    const SDL_Rect all{0, 0, width_, height_};
+    SDL_RenderCopy(window_, uploaded_.get(), &all, &all);
+    return;
+  }
   for (const ShownBox& box : boxes) {
     const SDL_Rect rect{box.left, box.top, box.width, box.height};
     SDL_RenderCopy(window_, uploaded_.get(), &rect, &rect);

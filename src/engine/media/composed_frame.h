@@ -26,8 +26,9 @@ class ComposedFrame {
   // The software renderer that composes a frame of this size, made anew when the size changes; none when there is no
   // memory for it.
   SDL_Renderer* composer(int width, int height);
-  // Puts these boxes of the composed frame in the window's back buffer.
-  void put(const std::vector<ShownBox>& boxes);
+  // Puts these changed boxes of the composed frame in the window's back buffer, or the whole frame with them when its
+  // back buffer does not keep what it held.
+  void put(const std::vector<ShownBox>& boxes, bool whole);
 
  private:
   SDL_Renderer* window_;

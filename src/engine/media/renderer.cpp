@@ -122,6 +122,7 @@ Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), windo
   software_ = composed_ || (SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software");
   if (!composed_ && !SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
   if (redraw_ == Redraw::ByArea) showPart_ = findShowPart(target);
+  glShownInPart_ = showPart_ && drawsOnProcessor(target);
 }
 
 Renderer::~Renderer() = default;
@@ -159,8 +160,10 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
   if (redraw_ == Redraw::ByArea && (showPart_ || composed_)) {
     // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself, as does the
-    // composed picture.
-    whole |= std::exchange(keptScreen_, screen_) != screen_;
+    // composed picture. OpenGL takes a window's new size at a swap, so the back buffer is swapped once after a resize.
+    const PixelBox before = std::exchange(keptScreen_, screen_);
+    if (before != screen_ && !before.empty() && glShownInPart_) SDL_RenderPresent(window_);
+    whole |= before != screen_;
   } else if (redraw_ == Redraw::ByArea) {
     whole |= !keepCanvas();
     SDL_SetRenderTarget(target_, canvas_.get());
@@ -183,8 +186,7 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
 void Renderer::putOnWindow() {
   if (composed_) {
     // A back buffer that is swapped holds nothing of the frame before.
-    const bool swapped = redraw_ == Redraw::Whole || !showPart_;
-    if (!drawn_.empty()) composed_->put(asShown(swapped ? std::vector{screen_} : drawn_));
+    if (!drawn_.empty()) composed_->put(asShown(drawn_), redraw_ == Redraw::Whole || !showPart_);
     return;
   }
   if (redraw_ == Redraw::Whole) return;

@@ -127,6 +127,7 @@ class Renderer {
   bool wholeNext_ = true;
   ShowPart showPart_;
   PixelBox keptScreen_;  // that the back buffer was drawn at
+  bool glShownInPart_ = false;
 };
 
 // What the player sees now, drawn without a window.

@@ -3,6 +3,7 @@
 
 #include "drive/bot.h"
 #include "engine/media/renderer.h"
+#include "engine/media/show_part.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/viewport.h"
@@ -12,7 +13,8 @@ namespace tessara {
 namespace {
 
 // The renderers a frame is drawn with: SDL's own drawing into a picture, or the default one in a hidden window, which
-// with OpenGL needs a display.
+// with OpenGL needs a display. Where OpenGL draws on the processor, the frame is composed by SDL's own drawing there
+// too, and only put on the window by OpenGL.
 enum class Drawing { Software, Default };
 
 // The same frames drawn twice, whole and by area, on screens of the largest size used.
@@ -21,7 +23,9 @@ class TwoWays {
   static constexpr int kWidth = 800, kHeight = 450;
 
   explicit TwoWays(Drawing drawing = Drawing::Software)
-      : drawing_(drawing), byArea_(drawing, Redraw::ByArea, {kWidth, kHeight}) {}
+      : drawing_(drawing),
+        byArea_(drawing, Redraw::ByArea, {kWidth, kHeight}),
+        exact_(drawing == Drawing::Software || (byArea_.target && drawsOnProcessor(byArea_.target.get()))) {}
 
   // Whether the default renderer could open a window: there is no display.
   bool drawsAtAll() const { return byArea_.target != nullptr; }
@@ -71,10 +75,10 @@ class TwoWays {
  private:
   using Redraw = Renderer::Redraw;
 
-  // Mesa's software OpenGL does not always round a blended channel the same way under a different clip: now and then a
-  // pixel comes out a step or two off. A trail or a stale patch is off by much more.
+  // OpenGL drawing by itself may not always round a blended channel the same way under a different clip: now and then
+  // a pixel comes out a step or two off. A trail or a stale patch is off by much more.
   bool closeEnough(std::uint32_t expected, std::uint32_t got) const {
-    if (drawing_ == Drawing::Software) return false;
+    if (exact_) return false;
     for (int shift = 0; shift < 24; shift += 8)
       if (std::abs(static_cast<int>((expected >> shift) & 0xff) - static_cast<int>((got >> shift) & 0xff)) > 2)
         return false;
@@ -124,6 +128,7 @@ class TwoWays {
   Drawing drawing_;
   std::unique_ptr<Screen> whole_;
   Screen byArea_;
+  bool exact_;
   std::vector<std::string> scenes_;
   DrawList last_;
   long drawn_ = 0, drawnWhole_ = 0;

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/media/composed_frame.h"
 #include "engine/media/pictures.h"
 #include "engine/media/turned_picture.h"
 #include "engine/media/typesetter.h"
@@ -81,6 +82,12 @@ void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
   addBox(boxes, hull);
 }
 
+std::vector<ShownBox> asShown(const std::vector<PixelBox>& boxes) {
+  std::vector<ShownBox> shown;
+  for (const PixelBox& box : boxes) shown.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+  return shown;
+}
+
 }  // namespace
 
 std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std::vector<PixelBox>& boxesBefore,
@@ -110,11 +117,13 @@ std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std
   return boxes;
 }
 
-Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), redraw_(redraw) {
+Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), window_(target), redraw_(redraw) {
+  if (drawsOnProcessor(target)) composed_ = std::make_unique<ComposedFrame>(target);
   SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software";
-  if (!SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
+  software_ = composed_ || (SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "software");
+  if (!composed_ && !SDL_RenderTargetSupported(target)) redraw_ = Redraw::Whole;
   if (redraw_ == Redraw::ByArea) showPart_ = findShowPart(target);
+  glShownInPart_ = showPart_ && drawsOnProcessor(target);
 }
 
 Renderer::~Renderer() = default;
@@ -130,6 +139,17 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   height_ = view.pixels.y;
   frame_ = gameTime().frame;
   screen_ = {0, 0, rounded(view.pixels.x), rounded(view.pixels.y)};
+  if (composed_ && composed_->needsNew(screen_.right, screen_.bottom)) {
+    forgetTextures();
+    whole = true;
+  }
+  if (composed_) target_ = composed_->composer(screen_.right, screen_.bottom);
+  if (!target_) {
+    // Drawn by OpenGL itself then, straight into the back buffer.
+    composed_.reset();
+    software_ = false;
+    target_ = window_;
+  }
   if (std::exchange(scenesChanged_, false)) {
     letGoOfUnseen(list);
     stretched_.clear();
@@ -141,9 +161,12 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
-  if (redraw_ == Redraw::ByArea && showPart_) {
-    // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself.
-    whole |= std::exchange(keptScreen_, screen_) != screen_;
+  if (redraw_ == Redraw::ByArea && (showPart_ || composed_)) {
+    // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself, as does the
+    // composed picture. OpenGL takes a window's new size at a swap, so the back buffer is swapped once after a resize.
+    const PixelBox before = std::exchange(keptScreen_, screen_);
+    if (before != screen_ && !before.empty() && glShownInPart_) SDL_RenderPresent(window_);
+    whole |= before != screen_;
   } else if (redraw_ == Redraw::ByArea) {
     whole |= !keepCanvas();
     SDL_SetRenderTarget(target_, canvas_.get());
@@ -155,24 +178,33 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   if (changed > screen_.area() / 2) drawn_ = {screen_};
   keepStillBeneath(list, whole);
   for (const PixelBox& area : drawn_) paint(list, area);
+  putOnWindow();
   if (redraw_ == Redraw::ByArea) {
-    if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
-    SDL_RenderSetClipRect(target_, nullptr);
-    const SDL_Rect all{0, 0, screen_.right, screen_.bottom};
-    if (!showPart_ && !drawn_.empty()) SDL_RenderCopy(target_, canvas_.get(), &all, &all);
     shown_ = list;
     std::swap(shownBoxes_, boxes_);
   }
   evict();
 }
 
+// What was drawn goes to the window's back buffer, where it was not drawn there straight away.
+void Renderer::putOnWindow() {
+  if (composed_) {
+    // A back buffer that is swapped holds nothing of the frame before.
+    if (!drawn_.empty()) composed_->put(asShown(drawn_), redraw_ == Redraw::Whole || !showPart_);
+    return;
+  }
+  if (redraw_ == Redraw::Whole) return;
+  if (!showPart_) SDL_SetRenderTarget(target_, nullptr);
+  SDL_RenderSetClipRect(target_, nullptr);
+  const SDL_Rect all{0, 0, screen_.right, screen_.bottom};
+  if (!showPart_ && !drawn_.empty()) SDL_RenderCopy(target_, canvas_.get(), &all, &all);
+}
+
 void Renderer::show() {
   if (redraw_ == Redraw::ByArea && drawn_.empty()) return;
-  if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(target_);
-  SDL_RenderFlush(target_);
-  std::vector<ShownBox> boxes;
-  for (const PixelBox& box : drawn_) boxes.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
-  showPart_(boxes);
+  if (redraw_ == Redraw::Whole || !showPart_) return SDL_RenderPresent(window_);
+  SDL_RenderFlush(window_);
+  showPart_(asShown(drawn_));
 }
 
 bool Renderer::keepCanvas() {
@@ -586,6 +618,16 @@ void Renderer::letGoOfUnseen(const DrawList& list) {
       each->second.lastUsed = frame_;
   }
   std::erase_if(pictures_, [&](const auto& each) { return each.second.lastUsed != frame_; });
+}
+
+// Textures belong to the renderer that made them, and go before it does.
+void Renderer::forgetTextures() {
+  pictures_.clear();
+  texts_.clear();
+  stretched_.clear();
+  white_ = {};
+  beneath_.reset(), beneathCount_ = 0;
+  turned_.reset(), turnedWidth_ = 0;
 }
 
 // Runs after a draw, so a still screen keeps what it shows. Large pictures go soonest.

@@ -16,6 +16,7 @@ struct SDL_FRect;
 
 namespace tessara {
 
+class ComposedFrame;
 struct PictureInfo;
 struct Viewport;
 
@@ -43,9 +44,9 @@ std::vector<PixelBox> changedArea(const std::vector<DrawItem>& before, const std
                                   const std::vector<DrawItem>& after, const std::vector<PixelBox>& boxesAfter);
 
 // Draws a frame with SDL. Pictures and texts become textures at the size they are shown, and are let go when unused.
-// By default a frame is drawn into a picture kept from the last one, only where it changed, and then shown whole. Where
-// the driver draws on the processor and the window can be shown in part, the window's back buffer is that picture, and
-// only what changed is shown.
+// By default a frame is drawn into a picture kept from the last one, only where it changed, and then shown whole. On
+// SDL's software renderer the window's own pixels are that picture, and only what changed is shown. Where OpenGL draws
+// on the processor, the frame is composed by the software renderer and only what changed is put on the window.
 class Renderer {
  public:
   enum class Redraw { ByArea, Whole };
@@ -106,13 +107,17 @@ class Renderer {
   void setClip(PixelBox clip);
   bool keepCanvas();
   void letGoOfUnseen(const DrawList& list);
+  void forgetTextures();
+  void putOnWindow();
   void evict();
   bool keptBeneath(long lastUsed) const { return beneath_ && lastUsed >= beneathMade_; }
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
 
-  SDL_Renderer* target_;
+  SDL_Renderer* target_;  // that draws the frame
+  SDL_Renderer* window_;  // that shows it
   Redraw redraw_;
   bool software_ = false;
+  std::unique_ptr<ComposedFrame> composed_;  // outlives the textures made on its software renderer
   std::shared_ptr<SDL_Texture> canvas_;
   PixelBox screen_;
   std::map<std::pair<std::string, int>, Texture> pictures_;
@@ -142,6 +147,7 @@ class Renderer {
   std::size_t stillBefore_ = 0;
   int stillFor_ = 0;     // draws in a row
   PixelBox keptScreen_;  // that the back buffer was drawn at
+  bool glShownInPart_ = false;
 };
 
 // What the player sees now, drawn without a window.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -19,6 +20,11 @@ namespace tessara {
 Window::Window(const std::string& title, Vec2 size, bool fullscreen) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Where OpenGL draws on the processor, the frame is composed by SDL and OpenGL only copies the changed boxes, for
+  // which Mesa's llvmpipe would wake a thread of its own for each core at every frame: that costs more than the copy.
+  // The driver reads the number when OpenGL starts; a number set before is kept, and other drivers ignore it.
+  if (const char* named = SDL_getenv("SDL_RENDER_DRIVER"); named && std::string_view(named) == "opengl")
+    setenv("LP_NUM_THREADS", "0", 0);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // With no display SDL falls back on a driver that shows nothing, which is only wanted when it is asked for.
   if (!started || (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"))

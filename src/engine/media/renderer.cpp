@@ -491,14 +491,13 @@ void Renderer::evict() {
 // Pictures that this frame does not show are kept in case they come back, the longest unused going first past
 // kMostUnseen bytes: a list scrolled from end to end would otherwise keep every card it showed for half a minute.
 void Renderer::capUnseen() {
-  std::vector<decltype(pictures_)::iterator> unseen;
   long bytes = 0;
-  for (auto each = pictures_.begin(); each != pictures_.end(); ++each) {
-    if (each->second.lastUsed == frame_) continue;
-    unseen.push_back(each);
-    bytes += bytesOf(each->second);
-  }
+  for (const auto& [key, texture] : pictures_)
+    if (texture.lastUsed != frame_) bytes += bytesOf(texture);
   if (bytes <= kMostUnseen) return;
+  std::vector<decltype(pictures_)::iterator> unseen;
+  for (auto each = pictures_.begin(); each != pictures_.end(); ++each)
+    if (each->second.lastUsed != frame_) unseen.push_back(each);
   std::ranges::sort(unseen, {}, [](const auto& each) { return each->second.lastUsed; });
   for (auto each = unseen.begin(); each != unseen.end() && bytes > kMostUnseen; ++each) {
     bytes -= bytesOf((*each)->second);

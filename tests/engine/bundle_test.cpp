@@ -126,6 +126,13 @@ TEST_F(BundleCacheTest, ABadDownloadLeavesNoTraceAndALaterGoodOneWorks) {
   EXPECT_TRUE(fetch().bundle());
 }
 
+// The bundle is opened from the downloaded bytes and stored from the bundle, so the download gives its bytes up.
+TEST_F(BundleCacheTest, ADownloadGivenToItsBundleStillCountsAndIsStoredWhole) {
+  const BundleRequest request = fetch();
+  EXPECT_EQ(request.bytesDownloaded(), sound.size());
+  EXPECT_EQ(readFile(data / "bundles/story5/1.zip"), sound);
+}
+
 TEST_F(BundleCacheTest, DownloadsAgainOverAnEntryThatWentBad) {
   fetch();
   writeFile(data / "bundles/story5/1.zip", "rot");

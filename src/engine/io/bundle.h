@@ -27,6 +27,8 @@ class Bundle {
   bool has(const std::string& name) const { return entries_.contains(name); }
   std::optional<std::string> read(const std::string& name) const;
   std::vector<std::string> names() const;
+  // The zip as it was opened from.
+  std::string_view bytes() const { return bytes_; }
 
  private:
   friend class BundleOpening;

@@ -69,7 +69,8 @@ bool BundleRequest::takeDownload() {
     stage_ = Stage::Over;
     return false;
   }
-  check(response.body);
+  // Taken, not copied: the bundle is opened from these bytes and stored from the bundle, so one copy is held.
+  check(download_->takeBody());
   return false;
 }
 
@@ -103,8 +104,8 @@ void BundleRequest::accept() {
 }
 
 void BundleRequest::writePiece() {
-  const std::string& body = download_->response().body;
-  if (!writer_->write(std::string_view(body).substr(done_, kPiece))) return store();
+  const std::string_view body = bundle_->bytes();
+  if (!writer_->write(body.substr(done_, kPiece))) return store();
   done_ = std::min(done_ + kPiece, body.size());
   if (done_ == body.size()) store();
 }
@@ -145,7 +146,7 @@ void BundleRequest::store() {
     done_ = 0;
     stage_ = Stage::Storing;
   } else {
-    if (done_ < download_->response().body.size() || !writer_->finish()) {
+    if (done_ < bundle_->bytes().size() || !writer_->finish()) {
       error_ = "The bundle could not be stored";
       bundle_.reset();
     }

@@ -31,6 +31,7 @@ struct Transfer {
   CURL* easy = nullptr;
   WebResponse response;
   bool done = false;
+  std::size_t bodyTaken = 0;  // the bytes of a body that a caller took away
 };
 
 namespace {
@@ -79,6 +80,13 @@ void openSocket(Transfer& transfer) {
 }  // namespace
 
 bool WebRequest::done() const { return transfer_->done; }
+
+std::size_t WebRequest::bytesDownloaded() const { return response().body.size() + transfer_->bodyTaken; }
+
+std::string WebRequest::takeBody() {
+  transfer_->bodyTaken += transfer_->response.body.size();
+  return std::exchange(transfer_->response.body, {});
+}
 
 const WebResponse& WebRequest::response() const { return transfer_->response; }
 
@@ -152,8 +160,9 @@ void Web::answerLocally(Transfer& transfer, double delta) {
     transfer.tooLarge = true;
     return transfer.finish(kTooLarge);
   }
+  // The answer is moved rather than copied: a bundle is megabytes, and its request may be held for many frames.
   if (how == Delivery::Whole) {
-    transfer.response = whole;
+    transfer.response = std::move(transfer.local);
     return transfer.finish("");
   }
 
@@ -169,7 +178,7 @@ void Web::answerLocally(Transfer& transfer, double delta) {
   response.body.append(whole.body, response.body.size(), due - response.body.size());
   if (due < end) return;
   if (how == Delivery::Drop) return transfer.finish("Connection was reset");
-  response = whole;
+  response = std::move(transfer.local);
   transfer.finish("");
 }
 

@@ -49,9 +49,11 @@ class WebRequest {
   explicit WebRequest(std::shared_ptr<Transfer> transfer) : transfer_(std::move(transfer)) {}
 
   bool done() const;
-  float progress() const;  // 1 once done, also after a failure
-  std::size_t bytesDownloaded() const { return response().body.size(); }
+  float progress() const;               // 1 once done, also after a failure
+  std::size_t bytesDownloaded() const;  // a body taken away still counts
   const WebResponse& response() const;
+  // Moves the body out, for a caller that keeps it elsewhere, and leaves it empty for every copy of the request.
+  std::string takeBody();
 
  private:
   std::shared_ptr<Transfer> transfer_;

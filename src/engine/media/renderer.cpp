@@ -455,7 +455,9 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
     to.h = oneToOne ? from.h : edge(height_ - box.min.y) - to.y;
     const int flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
     if (to.w <= 0 || to.h <= 0) return;
-    if (software_ && !oneToOne && flip == 0 && copyStretched(texture, from, to)) return;
+    // Shown at its own size in whole pixels, a picture is copied as it is, so a scaled copy would only repeat it.
+    const bool scaled = to.w != from.w || to.h != from.h;
+    if (software_ && scaled && flip == 0 && copyStretched(texture, from, to)) return;
     SDL_RenderCopyEx(target_, handle, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
@@ -637,6 +639,37 @@ void Renderer::evict() {
   };
   std::erase_if(pictures_, [&](const auto& each) { return stale(each.second, 1800); });
   std::erase_if(texts_, [&](const auto& each) { return stale(each.second.second, 60); });
+  capUnseen();
+}
+
+// Pictures that this frame does not show are kept in case they come back, the longest unused going first past
+// kMostUnseen bytes: a list scrolled from end to end would otherwise keep every card it showed for half a minute.
+// Those beneath the kept still items are shown, though not drawn.
+void Renderer::capUnseen() {
+  const auto isUnseen = [&](const Texture& texture) {
+    return texture.lastUsed != frame_ && !keptBeneath(texture.lastUsed);
+  };
+  long bytes = 0;
+  for (const auto& [key, texture] : pictures_)
+    if (isUnseen(texture)) bytes += bytesOf(texture);
+  if (bytes <= kMostUnseen) return;
+  std::vector<decltype(pictures_)::iterator> unseen;
+  for (auto each = pictures_.begin(); each != pictures_.end(); ++each)
+    if (isUnseen(each->second)) unseen.push_back(each);
+  std::ranges::sort(unseen, {}, [](const auto& each) { return each->second.lastUsed; });
+  for (auto each = unseen.begin(); each != unseen.end() && bytes > kMostUnseen; ++each) {
+    bytes -= bytesOf((*each)->second);
+    pictures_.erase(*each);
+  }
+}
+
+Renderer::Kept Renderer::kept() const {
+  Kept kept;
+  for (const auto& [key, texture] : pictures_) kept.pictures += bytesOf(texture);
+  for (const auto& [key, text] : texts_) kept.texts += bytesOf(text.second);
+  for (const auto& [key, copy] : stretched_)
+    kept.copies += bytesOf(copy.texture) + static_cast<long>(copy.pixels.size() * sizeof(copy.pixels[0]));
+  return kept;
 }
 
 Bitmap captureScreen() {

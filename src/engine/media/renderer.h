@@ -66,6 +66,11 @@ class Renderer {
   void drawWholeNext() { wholeNext_ = true; }
   // The boxes drawn in the last frame.
   const std::vector<PixelBox>& lastDrawn() const { return drawn_; }
+  // The bytes of the pixels it keeps: pictures and texts at the sizes they are drawn at, and scaled copies of them.
+  struct Kept {
+    long pictures = 0, texts = 0, copies = 0;
+  };
+  Kept kept() const;
 
  private:
   struct Texture {
@@ -111,7 +116,11 @@ class Renderer {
   void putOnWindow();
   void evict();
   bool keptBeneath(long lastUsed) const { return beneath_ && lastUsed >= beneathMade_; }
+  void capUnseen();
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
+  static long bytesOf(const Texture& texture) { return static_cast<long>(texture.pixels.x * texture.pixels.y) * 4; }
+  // Of pictures kept while no frame shows them: about seven cards of the story list.
+  static constexpr long kMostUnseen = 4 << 20;
 
   SDL_Renderer* target_;  // that draws the frame
   SDL_Renderer* window_;  // that shows it

@@ -127,15 +127,18 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   }
   if (std::exchange(generation_, pictures().generation()) != pictures().generation()) whole = true;
   height_ = view.pixels.y;
-  frame_ = gameTime().frame;
+  const long previous = std::exchange(frame_, gameTime().frame);
   screen_ = {0, 0, rounded(view.pixels.x), rounded(view.pixels.y)};
   if (std::exchange(scenesChanged_, false)) {
     letGoOfUnseen(list);
     stretched_.clear();
   }
   // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
-  // its own, and is counted in frames, as textures are, rather than in frames drawn.
-  std::erase_if(stretched_, [&](const auto& each) { return frame_ - each.second.lastDrawn > 30; });
+  // its own, and is counted in frames, as textures are, rather than in frames drawn. What the last frame drawn used
+  // stays: a screen drawn once a second would otherwise scale its backdrop again at each of them.
+  std::erase_if(stretched_, [&](const auto& each) {
+    return each.second.lastDrawn != previous && frame_ - each.second.lastDrawn > 30;
+  });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
   if (redraw_ == Redraw::ByArea && showPart_) {

@@ -134,8 +134,8 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
     stretched_.clear();
   }
   // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
-  // its own, and is counted in frames, as textures are, rather than in frames drawn. What the last frame drawn used
-  // stays: a screen drawn once a second would otherwise scale its backdrop again at each of them.
+  // its own (see forgetStale), and is counted in frames, as textures are, rather than in frames drawn. What the last
+  // frame drawn used stays until then: a screen drawn once a second would otherwise scale its backdrop again each time.
   std::erase_if(stretched_, [&](const auto& each) {
     return each.second.lastDrawn != previous && frame_ - each.second.lastDrawn > 30;
   });
@@ -409,6 +409,7 @@ SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, 
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
   auto [place, added] = stretched_.try_emplace(key);
   if (added) {
+    forgetStale(place);
     forgetOtherSizes(place);
     SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) {
@@ -454,6 +455,13 @@ void Renderer::copyTurned(const Texture& texture, const SDL_Rect& from, const SD
     if (SDL_Texture* const made = scaledCopy(texture, from, width, height)) handle = made, part = {0, 0, width, height};
   }
   SDL_RenderCopyExF(target_, handle, &part, &to, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// What the last frame drawn used and this one has not drawn yet, and the last 30 frames did not draw, goes before a
+// new copy is made, so that the kept copies never add to those made.
+void Renderer::forgetStale(std::map<StretchKey, Stretched>::iterator made) {
+  for (auto each = stretched_.begin(); each != stretched_.end();)
+    each = each != made && frame_ - each->second.lastDrawn > 30 ? stretched_.erase(each) : std::next(each);
 }
 
 // A picture whose size is tweened would leave a copy for each frame of the tween, so a new size takes the place of

@@ -92,6 +92,7 @@ class Renderer {
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
   SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
+  void forgetStale(std::map<StretchKey, Stretched>::iterator made);
   void forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made);
   PixelBox pixelsOf(Rect clip) const;
   void setClip(PixelBox clip);

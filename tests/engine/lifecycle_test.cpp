@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/media/draw_list.h"
 #include "engine/prelude.h"
+#include "engine/scene/canvas.h"
 #include "support/engine_test.h"
 
 namespace tessara {
@@ -200,6 +202,30 @@ TEST_F(LifecycleTest, TouchesFollowTheSortOrderAndAReleaseGoesToThePressedNode) 
   input().feedRelease(viewport().pixels / 2);
   frames(3);
   EXPECT_THAT(calls, ElementsAre("high", "low"));
+}
+
+// Drawing keeps each node's graphics and canvases apart from its other components, and must follow what it has now.
+TEST_F(LifecycleTest, DrawingFollowsTheGraphicsAndCanvasesThatANodeHasNow) {
+  launch();
+  const auto drawn = [] {
+    DrawList list;
+    paintScenes(list);
+    std::vector<float> reds;
+    for (const DrawItem& item : list.items) reds.push_back(item.tint.r);
+    return reds;
+  };
+  Node& first = root().addChild("first", {}, {100, 100});
+  first.add<Button>();
+  Solid& removed = first.add<Solid>(Color{0.1f, 0, 0, 1});
+  first.add<Solid>(Color{0.2f, 0, 0, 1});
+  root().addChild("second", {}, {100, 100}).add<Solid>(Color{0.3f, 0, 0, 1});
+  EXPECT_THAT(drawn(), ElementsAre(0.1f, 0.2f, 0.3f));
+  removed.destroyComponent();
+  Canvas& above = first.add<Canvas>(1);
+  frames(1);
+  EXPECT_THAT(drawn(), ElementsAre(0.3f, 0.2f));
+  above.setEnabled(false);
+  EXPECT_THAT(drawn(), ElementsAre(0.3f));
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
   }
   if (std::exchange(generation_, pictures().generation()) != pictures().generation()) whole = true;
   height_ = view.pixels.y;
-  frame_ = gameTime().frame;
+  const long previous = std::exchange(frame_, gameTime().frame);
   screen_ = {0, 0, rounded(view.pixels.x), rounded(view.pixels.y)};
   if (composed_ && composed_->needsNew(screen_.right, screen_.bottom)) {
     forgetTextures();
@@ -155,9 +155,11 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
     stretched_.clear();
   }
   // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
-  // its own, and is counted in frames, as textures are, rather than in frames drawn.
+  // its own (see forgetStale), and is counted in frames, as textures are, rather than in frames drawn. What the last
+  // frame drawn used stays until then: a screen drawn once a second would otherwise scale its backdrop again each time.
   std::erase_if(stretched_, [&](const auto& each) {
-    return frame_ - each.second.lastDrawn > 30 && !keptBeneath(each.second.lastDrawn);
+    return each.second.lastDrawn != previous && frame_ - each.second.lastDrawn > 30 &&
+           !keptBeneath(each.second.lastDrawn);
   });
   boxes_.clear();
   for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
@@ -489,7 +491,10 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
 SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height) {
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
   auto [place, added] = stretched_.try_emplace(key);
-  if (added) forgetOtherSizes(place);
+  if (added) {
+    forgetStale(place);
+    forgetOtherSizes(place);
+  }
   if (!place->second.texture.handle) {
     SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) {
@@ -597,6 +602,15 @@ const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_
     return nullptr;
   }
   return &scaled;
+}
+
+// What the last frame drawn used and this one has not drawn yet, and the last 30 frames did not draw, goes before a
+// new copy is made, so that the kept copies never add to those made.
+void Renderer::forgetStale(std::map<StretchKey, Stretched>::iterator made) {
+  for (auto each = stretched_.begin(); each != stretched_.end();)
+    each = each != made && frame_ - each->second.lastDrawn > 30 && !keptBeneath(each->second.lastDrawn)
+               ? stretched_.erase(each)
+               : std::next(each);
 }
 
 // A picture whose size is tweened would leave a copy for each frame of the tween, so a new size takes the place of

@@ -107,6 +107,7 @@ class Renderer {
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
   bool turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
   const Stretched* turnable(const Texture& texture, const SDL_Rect& from, int width, int height);
+  void forgetStale(std::map<StretchKey, Stretched>::iterator made);
   void forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made);
   PixelBox pixelsOf(Rect clip) const;
   void setClip(PixelBox clip);

@@ -105,6 +105,7 @@ void Window::draw() {
     renderer_->scenesChanged();
   }
   DrawList list;
+  list.items.reserve(shown_.items.size());  // grown once, not step by step in every frame
   paintScenes(list);
   if (std::exchange(stale_, false))
     renderer_->drawWholeNext();

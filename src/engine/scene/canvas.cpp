@@ -10,22 +10,45 @@ namespace {
 
 constexpr int kSystemOrder = 1'000'000;
 
-void place(Node& node, const PlacedNode& parent, int baseOrder, std::vector<PlacedNode>& placed) {
+// The parent's size and rect come down with the walk, which would otherwise work them out again for each child.
+struct ParentPlace {
+  Vec2 size;
+  Rect rect;
+};
+
+ParentPlace parentPlaceOf(const Node& node) {
+  const Node* parent = node.parent();
+  if (!parent) return {};
+  return {parent->rectSize(), parent->rect()};
+}
+
+// A frame's walk over the tree waits on memory far more than it works, as the nodes lie all over the heap and are
+// cold after the wait for the frame: asking for a node's children all at once lets those waits overlap.
+void fetchChildren(const Node& node) {
+  for (const auto& child : node.children()) {
+    const char* const bytes = reinterpret_cast<const char*>(child.get());
+    for (std::size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(bytes + line);
+  }
+}
+
+void place(Node& node, const PlacedNode& parent, ParentPlace inParent, int baseOrder, std::vector<PlacedNode>& placed) {
   if (!node.activeInHierarchy()) return;
+  fetchChildren(node);
+  const Vec2 size = node.rectSizeIn(inParent.size);
+  const ParentPlace own{size, node.rectOfSize(size)};
   PlacedNode self{&node,
-                  parent.toScreen * node.toParent(),
+                  parent.toScreen * node.toParentIn(inParent.rect),
                   parent.clip,
                   parent.alpha * node.alpha,
                   parent.sortOrder,
                   parent.blocksInput && node.blocksInput};
-  for (const auto& component : node.components()) {
-    const Canvas* canvas = component->asCanvas();
-    if (canvas && !canvas->enabled()) return;
-    if (canvas) self.sortOrder = baseOrder + canvas->sortOrder;
+  for (const Node::DrawingPart& part : node.drawingParts()) {
+    if (part.canvas && !part.canvas->enabled()) return;
+    if (part.canvas) self.sortOrder = baseOrder + part.canvas->sortOrder;
   }
   placed.push_back(self);
-  if (node.clipsChildren) self.clip = self.clip.intersection(self.toScreen.bounds(node.rect()));
-  for (const auto& child : node.children()) place(*child, self, baseOrder, placed);
+  if (node.clipsChildren) self.clip = self.clip.intersection(self.toScreen.bounds(own.rect));
+  for (const auto& child : node.children()) place(*child, self, own, baseOrder, placed);
 }
 
 PointerHandler* handlerAt(const PlacedNode& placed, Vec2 screenPlace) {
@@ -57,12 +80,19 @@ void paintBands(DrawList& list) {
 }  // namespace
 
 std::vector<PlacedNode> placeNodes() {
+  // Each frame places about as many nodes as the last, so the list is grown once rather than step by step.
+  static std::size_t lastCount = 0;
   std::vector<PlacedNode> placed;
+  placed.reserve(lastCount);
   for (Node* root : scenes().roots()) {
     const int order = root == &scenes().systemRoot() ? kSystemOrder : 0;
-    place(*root, {nullptr, viewport().canvasToScreen(), viewport().shown(), 1, order, true}, order, placed);
+    place(*root, {nullptr, viewport().canvasToScreen(), viewport().shown(), 1, order, true}, parentPlaceOf(*root),
+          order, placed);
   }
-  std::stable_sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.sortOrder < b.sortOrder; });
+  const auto byOrder = [](auto& a, auto& b) { return a.sortOrder < b.sortOrder; };
+  // Mostly they come in order already, and then a sort would only copy them through a buffer of its own.
+  if (!std::is_sorted(placed.begin(), placed.end(), byOrder)) std::stable_sort(placed.begin(), placed.end(), byOrder);
+  lastCount = placed.size();
   return placed;
 }
 
@@ -70,8 +100,8 @@ void paintScenes(DrawList& list) {
   paintBands(list);
   for (const PlacedNode& placed : placeNodes()) {
     if (placed.alpha <= 0 || placed.clip.empty() || placed.toScreen.determinant() == 0) continue;
-    for (const auto& component : placed.node->components())
-      if (const Graphic* graphic = component->asGraphic(); graphic && graphic->enabled())
+    for (const Node::DrawingPart& part : placed.node->drawingParts())
+      if (const Graphic* graphic = part.graphic; graphic && graphic->enabled())
         guarded([&] { graphic->paint(list, {placed.toScreen, placed.alpha, placed.clip}); });
   }
 }

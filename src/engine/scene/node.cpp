@@ -50,9 +50,17 @@ std::unique_ptr<Node> Node::detach() {
 
 Component& Node::adopt(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
+  if (added.asCanvas() || added.asGraphic()) drawingParts_.push_back({added.asCanvas(), added.asGraphic()});
   added.node_ = this;
   added.synchronise();
   return added;
+}
+
+void Node::removeComponent(const Component& component) {
+  std::erase_if(drawingParts_, [&](const DrawingPart& each) {
+    return each.canvas == component.asCanvas() && each.graphic == component.asGraphic();
+  });
+  std::erase_if(components_, [&](const auto& each) { return each.get() == &component; });
 }
 
 void Node::setActive(bool active) {

@@ -11,7 +11,9 @@
 
 namespace tessara {
 
+class Canvas;
 class Component;
+class Graphic;
 class Node;
 struct Scene;
 
@@ -94,6 +96,13 @@ class Node final : public Object {
 
   // Components. `get` gives null, and `require` throws, when there is none.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Its canvases and graphics, in the same order. Drawing walks the nodes in every frame, and asking each component
+  // what it is would reach into every one of them.
+  struct DrawingPart {
+    const Canvas* canvas;
+    const Graphic* graphic;
+  };
+  const std::vector<DrawingPart>& drawingParts() const { return drawingParts_; }
   template <class T>
   T* get() const {
     for (const auto& each : components_)
@@ -126,6 +135,10 @@ class Node final : public Object {
   Vec2 rectSize() const;
   Rect rect() const;
   Transform toParent() const;
+  // The same, given the parent's rectSize() and rect(): a walk down the tree need not climb back up it for each node.
+  Vec2 rectSizeIn(Vec2 parentSize) const;
+  Rect rectOfSize(Vec2 whole) const;  // the rect() of a node of this rectSize()
+  Transform toParentIn(Rect parentRect) const;
   Transform toCanvas() const;
   Transform toScreen() const;
   Rect screenRect() const { return toScreen().bounds(rect()); }
@@ -147,6 +160,7 @@ class Node final : public Object {
   friend class Component;
 
   Component& adopt(std::unique_ptr<Component> component);
+  void removeComponent(const Component& component);
   Node& attach(std::unique_ptr<Node> child);
   std::unique_ptr<Node> detach();
   void refresh();
@@ -159,6 +173,7 @@ class Node final : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<DrawingPart> drawingParts_;
   bool active_ = true;
   bool live_ = false;
   bool building_ = false;  // held back from going live: while it is built, and while it is destroyed

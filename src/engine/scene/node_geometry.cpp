@@ -32,22 +32,29 @@ Node& Node::stretch(float inset) {
 
 Vec2 Node::rectSize() const {
   if (!parent_) return scene_ ? viewport().canvasSize() : size;
-  return anchorMin == anchorMax ? size : size + parent_->rectSize() * (anchorMax - anchorMin);
+  return anchorMin == anchorMax ? size : rectSizeIn(parent_->rectSize());
 }
 
-Rect Node::rect() const {
-  const Vec2 whole = rectSize();
-  return {-whole * pivot, whole - whole * pivot};
+Vec2 Node::rectSizeIn(Vec2 parentSize) const {
+  if (!parent_) return rectSize();
+  return anchorMin == anchorMax ? size : size + parentSize * (anchorMax - anchorMin);
 }
+
+Rect Node::rect() const { return rectOfSize(rectSize()); }
+
+Rect Node::rectOfSize(Vec2 whole) const { return {-whole * pivot, whole - whole * pivot}; }
 
 Vec2 Node::localPosition() const { return anchorPoint(*this, parentRectOf(*this)) + position; }
 
 void Node::setLocalPosition(Vec2 place) { position = place - anchorPoint(*this, parentRectOf(*this)); }
 
-Transform Node::toParent() const {
-  if (rotation == 0) return {{scale.x, 0}, {0, scale.y}, localPosition()};
+Transform Node::toParent() const { return toParentIn(parentRectOf(*this)); }
+
+Transform Node::toParentIn(Rect parentRect) const {
+  const Vec2 place = anchorPoint(*this, parentRect) + position;
+  if (rotation == 0) return {{scale.x, 0}, {0, scale.y}, place};
   const float cosine = std::cos(radians(rotation)), sine = std::sin(radians(rotation));
-  return {Vec2{cosine, sine} * scale.x, Vec2{-sine, cosine} * scale.y, localPosition()};
+  return {Vec2{cosine, sine} * scale.x, Vec2{-sine, cosine} * scale.y, place};
 }
 
 Transform Node::toCanvas() const { return parent_ ? parent_->toCanvas() * toParent() : toParent(); }

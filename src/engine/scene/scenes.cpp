@@ -156,7 +156,7 @@ void Scenes::destroyMarked() {
       if (!component) continue;
       Component* doomed = component.get();
       doomed->shutDown();
-      std::erase_if(doomed->node().components_, [&](const auto& each) { return each.get() == doomed; });
+      doomed->node().removeComponent(*doomed);
     }
     for (const auto& node : std::exchange(markedNodes_, {})) {
       if (!node) continue;

@@ -528,7 +528,7 @@ SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, 
 
 // The software renderer turns a picture by first scaling the part of it into a new picture of the whole size shown,
 // at every copy, then turning all of that into another, whatever the clip, and then blending it. So it is turned here
-// instead, only where it is clipped to, from a copy scaled once, straight into what is blended. Elsewhere the picture
+// instead, only where it is clipped to, from pixels read once, straight into what is blended. Elsewhere the picture
 // is turned by the renderer.
 void Renderer::copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip) {
   if (software_ && turnHere(texture, from, to, angle, flip)) return;
@@ -551,7 +551,11 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
   const TurnedBox bounds = turnedBounds(turning);
   const PixelBox box = PixelBox{bounds.left, bounds.top, bounds.right, bounds.bottom}.intersection(itemClip_);
   if (box.empty()) return true;
-  const Stretched* const scaled = turnable(texture, from, width, height);
+  // Shown at least at its own size, it is filtered straight from its own pixels, which are fewer to read; shown
+  // smaller, from a copy that the renderer has scaled down, so that it does not alias.
+  const bool grown = width >= from.w && height >= from.h;
+  const int keptWidth = grown ? from.w : width, keptHeight = grown ? from.h : height;
+  const Stretched* const scaled = turnable(texture, from, keptWidth, keptHeight);
   if (!scaled) return false;
   // Turned a band at a time, so that what it is blended from stays small.
   constexpr int kBand = 32;
@@ -571,7 +575,7 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
     int pitch = 0;
     // Locking waits for the copy queued from it before.
     if (SDL_LockTexture(turned_.get(), &part, &pixels, &pitch) != 0) return false;
-    turnPicture({scaled->pixels.data(), width, height}, turning, {box.left, top, box.right, bottom},
+    turnPicture({scaled->pixels.data(), keptWidth, keptHeight}, turning, {box.left, top, box.right, bottom},
                 static_cast<std::uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(turned_.get());
     SDL_RenderCopy(target_, turned_.get(), &part, &place);
@@ -579,7 +583,7 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
   return true;
 }
 
-// The scaled copy's pixels, read once, after which only they are kept.
+// The pixels of the picture's part at this size, read once, after which only they are kept.
 const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_Rect& from, int width, int height) {
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
   if (const auto kept = stretched_.find(key); kept != stretched_.end() && !kept->second.pixels.empty()) {

@@ -3,8 +3,33 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tessara {
+
+namespace {
+
+// All boxes go in one draw, as each draw costs the driver a pass of its own.
+void copyAll(SDL_Renderer* window, SDL_Texture* texture, const std::vector<ShownBox>& boxes, int width, int height) {
+  std::vector<SDL_Vertex> corners;
+  std::vector<int> order;
+  const SDL_Color white{255, 255, 255, 255};
+  for (const ShownBox& box : boxes) {
+    const int first = static_cast<int>(corners.size());
+    for (const auto& [x, y] :
+         {std::pair{box.left, box.top}, std::pair{box.left + box.width, box.top},
+          std::pair{box.left + box.width, box.top + box.height}, std::pair{box.left, box.top + box.height}}) {
+      const SDL_FPoint at{static_cast<float>(x), static_cast<float>(y)};
+      corners.push_back({at, white, {at.x / static_cast<float>(width), at.y / static_cast<float>(height)}});
+    }
+    for (const int each : {0, 1, 2, 0, 2, 3}) order.push_back(first + each);
+  }
+  SDL_RenderGeometry(window, texture, corners.data(), static_cast<int>(corners.size()), order.data(),
+                     static_cast<int>(order.size()));
+}
+
+}  // namespace
 
 ComposedFrame::ComposedFrame(SDL_Renderer* window)
     : window_(window),
@@ -51,10 +76,7 @@ void ComposedFrame::put(const std::vector<ShownBox>& boxes, bool whole) {
     SDL_RenderCopy(window_, uploaded_.get(), &all, &all);
     return;
   }
-  for (const ShownBox& box : boxes) {
-    const SDL_Rect rect{box.left, box.top, box.width, box.height};
-    SDL_RenderCopy(window_, uploaded_.get(), &rect, &rect);
-  }
+  copyAll(window_, uploaded_.get(), boxes, width_, height_);
 }
 
 }  // namespace tessara

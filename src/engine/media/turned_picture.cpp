@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tessara {
 namespace {
@@ -74,6 +75,83 @@ std::uint32_t sample(const TurnedSource& source, std::int32_t u, std::int32_t v)
   return filterPair(p0 >> 8, p1 >> 8, p2 >> 8, p3 >> 8, fx, fy) << 8 | filterPair(p0, p1, p2, p3, fx, fy);
 }
 
+std::uint32_t alphaAt(const TurnedSource& source, std::int64_t x, std::int64_t y) {
+  if (x < 0 || y < 0 || x >= source.width || y >= source.height) return 0;
+  return source.alpha[y * source.width + x];
+}
+
+// The same for a picture of one colour, from its alpha alone.
+std::uint32_t sampleAlpha(const TurnedSource& source, std::int32_t u, std::int32_t v) {
+  const std::int32_t x = u >> kFraction, y = v >> kFraction;
+  if (x < -1 || y < -1 || x >= source.width || y >= source.height) return 0;
+  std::uint32_t a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+  if (x >= 0 && y >= 0 && x + 1 < source.width && y + 1 < source.height) {
+    const std::uint8_t* row = source.alpha + static_cast<std::ptrdiff_t>(y) * source.width + x;
+    a0 = row[0], a1 = row[1], a2 = row[source.width], a3 = row[source.width + 1];
+  } else {
+    a0 = alphaAt(source, x, y), a1 = alphaAt(source, x + 1, y);
+    a2 = alphaAt(source, x, y + 1), a3 = alphaAt(source, x + 1, y + 1);
+  }
+  if ((a0 | a1 | a2 | a3) == 0) return 0;
+  const auto fx = static_cast<std::uint32_t>(u >> (kFraction - kWeightBits)) & (kOne - 1);
+  const auto fy = static_cast<std::uint32_t>(v >> (kFraction - kWeightBits)) & (kOne - 1);
+  const std::uint32_t top = (a0 * (kOne - fx) + a1 * fx) >> kWeightBits;
+  const std::uint32_t bottom = (a2 * (kOne - fx) + a3 * fx) >> kWeightBits;
+  return ((top * (kOne - fy) + bottom * fy) >> kWeightBits) << 24 | source.colour;
+}
+
+// The columns of row y that may be other than clear: those whose centres fall on the picture, or by filtering just
+// beyond its edge, and within its reach of the centre. A column or two more on each side is harmless.
+std::pair<int, int> columnsOf(const TurnedSource& source, const Turning& turning, const RowMap& map, int y,
+                              TurnedBox box) {
+  double first = box.left, last = box.right;
+  const auto within = [&](std::int64_t start, std::int64_t step, int size) {
+    // Where start + x step, in the picture's fixed-point pixels, lies in [-1, size).
+    const double low = -1.0 * (1 << kFraction), high = static_cast<double>(size) * (1 << kFraction);
+    if (step == 0) {
+      if (start < low || start >= high) first = last;
+      return;
+    }
+    double from = (low - static_cast<double>(start)) / static_cast<double>(step);
+    double to = (high - static_cast<double>(start)) / static_cast<double>(step);
+    if (from > to) std::swap(from, to);
+    first = std::max(first, std::floor(from) - 1), last = std::min(last, std::ceil(to) + 1);
+  };
+  within(map.u, map.du, source.width);
+  within(map.v, map.dv, source.height);
+  const double scale = std::max(turning.width / source.width, turning.height / source.height);
+  const double radius = (source.reach + 1.5) * scale + 1, dy = y + 0.5 - turning.centreY;
+  if (dy * dy >= radius * radius) return {box.left, box.left};
+  const double half = std::sqrt(radius * radius - dy * dy);
+  first = std::max(first, std::floor(turning.centreX - half) - 1);
+  last = std::min(last, std::ceil(turning.centreX + half) + 1);
+  if (last <= first) return {box.left, box.left};
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+// Each pixel of the box that may be other than clear, turned and tinted, given to `put` with its column.
+template <class Put>
+void turnRow(const TurnedSource& source, const Turning& turning, TurnedBox box, int y, Put&& put) {
+  const RowMap map = rowMap(source, turning, y);
+  const auto [first, last] = columnsOf(source, turning, map, y, box);
+  auto u = static_cast<std::int32_t>(map.u + first * map.du), v = static_cast<std::int32_t>(map.v + first * map.dv);
+  const auto du = static_cast<std::int32_t>(map.du), dv = static_cast<std::int32_t>(map.dv);
+  const bool white = turning.tint[0] == 255 && turning.tint[1] == 255 && turning.tint[2] == 255;
+  const std::uint32_t alpha = turning.tint[3];
+  const auto shade = [&](std::uint32_t pixel) {
+    return pixel >> 24 == 0 ? 0
+           : white          ? by255((pixel >> 24) * alpha) << 24 | (pixel & 0xffffff)
+                            : tinted(pixel, turning.tint);
+  };
+  if (source.alpha) {
+    for (int x = first; x < last; ++x, u += du, v += dv)
+      if (const std::uint32_t pixel = sampleAlpha(source, u, v)) put(x, shade(pixel));
+  } else {
+    for (int x = first; x < last; ++x, u += du, v += dv)
+      if (const std::uint32_t pixel = sample(source, u, v)) put(x, shade(pixel));
+  }
+}
+
 }  // namespace
 
 TurnedBox turnedBounds(const Turning& turning) {
@@ -88,20 +166,66 @@ TurnedBox turnedBounds(const Turning& turning) {
           up(turning.centreY + halfHeight)};
 }
 
+float reachOf(const std::uint32_t* pixels, int width, int height) {
+  double farthest = 0;
+  const auto reach = [&](int x, int y) {
+    const double dx = x + 0.5 - width / 2.0, dy = y + 0.5 - height / 2.0;
+    farthest = std::max(farthest, dx * dx + dy * dy);
+  };
+  // In a row, the pixels furthest from the centre are those nearest its ends.
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+    int left = 0, right = width - 1;
+    while (left <= right && row[left] >> 24 == 0) ++left;
+    while (right > left && row[right] >> 24 == 0) --right;
+    if (left <= right) reach(left, y), reach(right, y);
+  }
+  return static_cast<float>(std::sqrt(farthest));
+}
+
+TurnablePicture::TurnablePicture(std::vector<std::uint32_t> pixels, int width, int height)
+    : width_(width), height_(height), reach_(reachOf(pixels.data(), width, height)) {
+  // The most opaque pixel's colour, which the others share if they are within what their alpha lets them keep: a
+  // colour stored premultiplied by alpha a is known to 255 / a.
+  std::uint32_t densest = 0;
+  for (const std::uint32_t pixel : pixels)
+    if (pixel >> 24 > densest >> 24) densest = pixel;
+  const auto near = [&](std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return true;
+    const int slack = static_cast<int>(255 / alpha) + 1;
+    for (const int shift : {16, 8, 0})
+      if (std::abs(static_cast<int>(pixel >> shift & 255) - static_cast<int>(densest >> shift & 255)) > slack)
+        return false;
+    return true;
+  };
+  if (!std::all_of(pixels.begin(), pixels.end(), near)) {
+    pixels_ = std::move(pixels);
+    return;
+  }
+  colour_ = densest & 0xffffff;
+  alpha_.resize(pixels.size());
+  std::transform(pixels.begin(), pixels.end(), alpha_.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
+}
+
+TurnedSource TurnablePicture::source() const {
+  return {pixels_.empty() ? nullptr : pixels_.data(), width_,  height_,
+          alpha_.empty() ? nullptr : alpha_.data(),   colour_, reach_};
+}
+
+long TurnablePicture::bytes() const { return static_cast<long>(pixels_.size() * sizeof(pixels_[0]) + alpha_.size()); }
+
 void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
-  const bool white = turning.tint[0] == 255 && turning.tint[1] == 255 && turning.tint[2] == 255;
-  const std::uint32_t alpha = turning.tint[3];
   for (int y = box.top; y < box.bottom; ++y, out += pitch) {
-    const RowMap map = rowMap(source, turning, y);
-    auto u = static_cast<std::int32_t>(map.u + box.left * map.du),
-         v = static_cast<std::int32_t>(map.v + box.left * map.dv);
-    const auto du = static_cast<std::int32_t>(map.du), dv = static_cast<std::int32_t>(map.dv);
-    for (int x = 0; x < box.right - box.left; ++x, u += du, v += dv) {
-      const std::uint32_t pixel = sample(source, u, v);
-      out[x] = pixel >> 24 == 0 ? 0
-               : white          ? by255((pixel >> 24) * alpha) << 24 | (pixel & 0xffffff)
-                                : tinted(pixel, turning.tint);
-    }
+    std::fill(out, out + (box.right - box.left), 0u);
+    turnRow(source, turning, box, y, [&](int x, std::uint32_t pixel) { out[x - box.left] = pixel; });
+  }
+}
+
+void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch) {
+  for (int y = box.top; y < box.bottom; ++y) {
+    std::uint32_t* const row = target + static_cast<std::ptrdiff_t>(y) * pitch;
+    turnRow(source, turning, box, y, [&](int x, std::uint32_t pixel) { row[x] = blendOver(row[x], pixel); });
   }
 }
 

@@ -117,7 +117,7 @@ TEST(TurnedPictureTest, TurnsAndMirrorsAsSdlDoes) {
 }
 
 TEST(TurnedPictureTest, APictureOfOneColourIsTurnedFromItsAlphaAloneAndAsItsOwnPixelsAre) {
-  const TurnablePicture kept(letterL(), 40, 30);
+  const TurnablePicture kept(letterL(), 40, 30, oneColourOf(letterL()));
   EXPECT_EQ(kept.bytes(), 40 * 30);
   ASSERT_NE(kept.source().alpha, nullptr);
   const Turning turning{50.3f, 41.7f, -14.3f, false, 63.5f, 47.2f, {200, 180, 90, 150}};
@@ -131,11 +131,12 @@ TEST(TurnedPictureTest, APictureOfOneColourIsTurnedFromItsAlphaAloneAndAsItsOwnP
     ASSERT_EQ(fromAlpha[i] >> 24, ours[i] >> 24) << i;
     if (ours[i] >> 24 == 150) ASSERT_EQ(fromAlpha[i], ours[i]) << i;
   }
-  EXPECT_NE(TurnablePicture({0xff102030, 0xff302010}, 2, 1).source().pixels, nullptr);
+  EXPECT_EQ(oneColourOf({0xff102030, 0xff302010}), std::nullopt);
+  EXPECT_EQ(oneColourOf({0x00000000, 0x04ffffff, 0x80fdfeff, 0xffffffff}), 0xffffff);
 }
 
 TEST(TurnedPictureTest, NothingIsLeftOutBeyondAGlowsReachAndWhatIsTurnedBlendsOntoTheTargetAsSdlBlendsIt) {
-  const TurnablePicture rays(glow(), 60, 60);
+  const TurnablePicture rays(glow(), 60, 60, oneColourOf(glow()));
   EXPECT_NEAR(rays.source().reach, 27, 1);
   for (const Case& each : {Case{-14.3f, false, 97.4f, 97.4f}, Case{45, true, 120, 80}, Case{181, false, 30, 30}}) {
     const Turning turning{70.4f, 61.2f, each.degrees, each.mirrored, each.width, each.height, {245, 166, 35, 153}};

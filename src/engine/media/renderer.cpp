@@ -353,7 +353,8 @@ Renderer::Texture Renderer::upload(Bitmap bitmap) {
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
   const float reach = opaque ? std::hypot(bitmap.width, bitmap.height) / 2.f
                              : reachOf(bitmap.pixels.data(), bitmap.width, bitmap.height);
-  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_, reach};
+  const auto colour = opaque ? std::nullopt : oneColourOf(bitmap.pixels);
+  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_, reach, colour};
 }
 
 // The node's own scale is left out of the zoom, so that a scale tween never needs a new texture.
@@ -621,7 +622,7 @@ const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_
     stretched_.erase(key);
     return nullptr;
   }
-  scaled.turnable = TurnablePicture(std::move(pixels), width, height);
+  scaled.turnable = TurnablePicture(std::move(pixels), width, height, texture.colour);
   return &scaled;
 }
 

@@ -81,7 +81,8 @@ class Renderer {
     Rect place;  // of a text, in its box
     long lastUsed = 0;
     long serial = 0;
-    float reach = 0;  // of its pixels that are not clear, from its centre, in its pixels
+    float reach = 0;                      // of its pixels that are not clear, from its centre, in its pixels
+    std::optional<std::uint32_t> colour;  // that all its pixels share
   };
   // A picture scaled to the size it is shown at.
   struct Stretched {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -80,26 +81,6 @@ std::uint32_t alphaAt(const TurnedSource& source, std::int64_t x, std::int64_t y
   return source.alpha[y * source.width + x];
 }
 
-// The same for a picture of one colour, from its alpha alone.
-std::uint32_t sampleAlpha(const TurnedSource& source, std::int32_t u, std::int32_t v) {
-  const std::int32_t x = u >> kFraction, y = v >> kFraction;
-  if (x < -1 || y < -1 || x >= source.width || y >= source.height) return 0;
-  std::uint32_t a0 = 0, a1 = 0, a2 = 0, a3 = 0;
-  if (x >= 0 && y >= 0 && x + 1 < source.width && y + 1 < source.height) {
-    const std::uint8_t* row = source.alpha + static_cast<std::ptrdiff_t>(y) * source.width + x;
-    a0 = row[0], a1 = row[1], a2 = row[source.width], a3 = row[source.width + 1];
-  } else {
-    a0 = alphaAt(source, x, y), a1 = alphaAt(source, x + 1, y);
-    a2 = alphaAt(source, x, y + 1), a3 = alphaAt(source, x + 1, y + 1);
-  }
-  if ((a0 | a1 | a2 | a3) == 0) return 0;
-  const auto fx = static_cast<std::uint32_t>(u >> (kFraction - kWeightBits)) & (kOne - 1);
-  const auto fy = static_cast<std::uint32_t>(v >> (kFraction - kWeightBits)) & (kOne - 1);
-  const std::uint32_t top = (a0 * (kOne - fx) + a1 * fx) >> kWeightBits;
-  const std::uint32_t bottom = (a2 * (kOne - fx) + a3 * fx) >> kWeightBits;
-  return ((top * (kOne - fy) + bottom * fy) >> kWeightBits) << 24 | source.colour;
-}
-
 // The columns of row y that may be other than clear: those whose centres fall on the picture, or by filtering just
 // beyond its edge, and within its reach of the centre. A column or two more on each side is harmless.
 std::pair<int, int> columnsOf(const TurnedSource& source, const Turning& turning, const RowMap& map, int y,
@@ -129,26 +110,97 @@ std::pair<int, int> columnsOf(const TurnedSource& source, const Turning& turning
   return {static_cast<int>(first), static_cast<int>(last)};
 }
 
-// Each pixel of the box that may be other than clear, turned and tinted, given to `put` with its column.
+// The same for a picture of one colour, tinted once. The alpha is worked out for a run of pixels at a time, in steps
+// that the processor can take for several pixels at once; each step fits in 16 bits, eight of which it multiplies at
+// once.
 template <class Put>
-void turnRow(const TurnedSource& source, const Turning& turning, TurnedBox box, int y, Put&& put) {
-  const RowMap map = rowMap(source, turning, y);
-  const auto [first, last] = columnsOf(source, turning, map, y, box);
+void turnAlphaColumns(const TurnedSource& source, const Turning& turning, std::int32_t u, std::int32_t v,
+                      std::int32_t du, std::int32_t dv, int first, int last, const Put& put) {
+  const std::uint32_t colour = tinted(0xff000000 | source.colour, turning.tint) & 0xffffff;
+  const std::uint32_t alpha = turning.tint[3];
+  constexpr int kRun = 16;
+  std::array<std::int32_t, kRun> us{}, vs{};
+  std::array<std::uint16_t, kRun> top{}, bottom{}, shades{};
+  const auto within16 = [](auto value) { return static_cast<std::uint16_t>(value); };
+  const auto inside = [&](std::int32_t eachU, std::int32_t eachV) {
+    const std::int32_t x = eachU >> kFraction, y = eachV >> kFraction;
+    return x >= 0 && y >= 0 && x + 1 < source.width && y + 1 < source.height;
+  };
+  for (int x = first; x < last; x += kRun) {
+    const int count = std::min(kRun, last - x);
+    for (int i = 0; i < kRun; ++i) us[i] = u + i * du, vs[i] = v + i * dv;
+    // The places lie on a line, so the whole run is inside the picture when its ends are.
+    if (count == kRun && inside(us[0], vs[0]) && inside(us[kRun - 1], vs[kRun - 1])) {
+      for (int i = 0; i < kRun; ++i) {
+        const std::uint8_t* row =
+            source.alpha + static_cast<std::ptrdiff_t>(vs[i] >> kFraction) * source.width + (us[i] >> kFraction);
+        std::uint16_t upper = 0, lower = 0;
+        std::memcpy(&upper, row, 2);
+        std::memcpy(&lower, row + source.width, 2);
+        top[i] = upper, bottom[i] = lower;
+      }
+    } else {
+      for (int i = 0; i < count; ++i) {
+        const std::int32_t eachX = us[i] >> kFraction, eachY = vs[i] >> kFraction;
+        const auto at = [&](std::int32_t atX, std::int32_t atY) { return alphaAt(source, atX, atY); };
+        top[i] = within16(at(eachX, eachY) | at(eachX + 1, eachY) << 8);
+        bottom[i] = within16(at(eachX, eachY + 1) | at(eachX + 1, eachY + 1) << 8);
+      }
+    }
+    for (int i = 0; i < kRun; ++i) {
+      const auto fx = within16(us[i] >> (kFraction - kWeightBits) & (kOne - 1));
+      const auto fy = within16(vs[i] >> (kFraction - kWeightBits) & (kOne - 1));
+      // The two bytes of each pair as read: the left pixel first, as the processor keeps the lower byte first.
+      const auto upper = within16(within16((top[i] & 255) * (kOne - fx) + (top[i] >> 8) * fx) >> kWeightBits);
+      const auto lower = within16(within16((bottom[i] & 255) * (kOne - fx) + (bottom[i] >> 8) * fx) >> kWeightBits);
+      const auto filtered = within16(within16(upper * (kOne - fy) + lower * fy) >> kWeightBits);
+      const auto shaded = within16(within16(filtered * alpha) + 128);
+      shades[i] = within16(shaded + (shaded >> 8)) >> 8;
+    }
+    put.run(x, shades.data(), count, colour);
+    u += kRun * du, v += kRun * dv;
+  }
+}
+
+// Each pixel from column `first` to `last` of a row that may be other than clear, turned and tinted, given to `put`
+// with its column.
+template <class Put>
+void turnColumns(const TurnedSource& source, const Turning& turning, const RowMap& map, int first, int last,
+                 const Put& put) {
   auto u = static_cast<std::int32_t>(map.u + first * map.du), v = static_cast<std::int32_t>(map.v + first * map.dv);
   const auto du = static_cast<std::int32_t>(map.du), dv = static_cast<std::int32_t>(map.dv);
+  if (source.alpha) return turnAlphaColumns(source, turning, u, v, du, dv, first, last, put);
   const bool white = turning.tint[0] == 255 && turning.tint[1] == 255 && turning.tint[2] == 255;
   const std::uint32_t alpha = turning.tint[3];
-  const auto shade = [&](std::uint32_t pixel) {
-    return pixel >> 24 == 0 ? 0
-           : white          ? by255((pixel >> 24) * alpha) << 24 | (pixel & 0xffffff)
-                            : tinted(pixel, turning.tint);
+  for (int x = first; x < last; ++x, u += du, v += dv) {
+    const std::uint32_t pixel = sample(source, u, v);
+    if (pixel >> 24 == 0) continue;
+    put(x, white ? by255((pixel >> 24) * alpha) << 24 | (pixel & 0xffffff) : tinted(pixel, turning.tint));
+  }
+}
+
+// The box, turned row by row within strips of columns: in a turned picture the pixels of a row lie on a slant across
+// its rows, so a whole row of a large picture would read more of it than the processor's nearest cache holds.
+template <class PutFor>
+void turnBox(const TurnedSource& source, const Turning& turning, TurnedBox box, const PutFor& putFor) {
+  struct Row {
+    RowMap map;
+    int first, last;
   };
-  if (source.alpha) {
-    for (int x = first; x < last; ++x, u += du, v += dv)
-      if (const std::uint32_t pixel = sampleAlpha(source, u, v)) put(x, shade(pixel));
-  } else {
-    for (int x = first; x < last; ++x, u += du, v += dv)
-      if (const std::uint32_t pixel = sample(source, u, v)) put(x, shade(pixel));
+  std::vector<Row> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(0, box.bottom - box.top)));
+  for (int y = box.top; y < box.bottom; ++y) {
+    const RowMap map = rowMap(source, turning, y);
+    const auto [first, last] = columnsOf(source, turning, map, y, box);
+    rows.push_back({map, first, last});
+  }
+  constexpr int kStrip = 64;
+  for (int strip = box.left; strip < box.right; strip += kStrip) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      const Row& row = rows[static_cast<std::size_t>(y - box.top)];
+      const int first = std::max(row.first, strip), last = std::min(row.last, strip + kStrip);
+      if (first < last) turnColumns(source, turning, row.map, first, last, putFor(y));
+    }
   }
 }
 
@@ -183,10 +235,7 @@ float reachOf(const std::uint32_t* pixels, int width, int height) {
   return static_cast<float>(std::sqrt(farthest));
 }
 
-TurnablePicture::TurnablePicture(std::vector<std::uint32_t> pixels, int width, int height)
-    : width_(width), height_(height), reach_(reachOf(pixels.data(), width, height)) {
-  // The most opaque pixel's colour, which the others share if they are within what their alpha lets them keep: a
-  // colour stored premultiplied by alpha a is known to 255 / a.
+std::optional<std::uint32_t> oneColourOf(const std::vector<std::uint32_t>& pixels) {
   std::uint32_t densest = 0;
   for (const std::uint32_t pixel : pixels)
     if (pixel >> 24 > densest >> 24) densest = pixel;
@@ -199,11 +248,18 @@ TurnablePicture::TurnablePicture(std::vector<std::uint32_t> pixels, int width, i
         return false;
     return true;
   };
-  if (!std::all_of(pixels.begin(), pixels.end(), near)) {
+  if (densest == 0 || !std::all_of(pixels.begin(), pixels.end(), near)) return std::nullopt;
+  return densest & 0xffffff;
+}
+
+TurnablePicture::TurnablePicture(std::vector<std::uint32_t> pixels, int width, int height,
+                                 std::optional<std::uint32_t> colour)
+    : width_(width), height_(height), reach_(reachOf(pixels.data(), width, height)) {
+  if (!colour) {
     pixels_ = std::move(pixels);
     return;
   }
-  colour_ = densest & 0xffffff;
+  colour_ = *colour & 0xffffff;
   alpha_.resize(pixels.size());
   std::transform(pixels.begin(), pixels.end(), alpha_.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
 }
@@ -215,18 +271,41 @@ TurnedSource TurnablePicture::source() const {
 
 long TurnablePicture::bytes() const { return static_cast<long>(pixels_.size() * sizeof(pixels_[0]) + alpha_.size()); }
 
-void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
-  for (int y = box.top; y < box.bottom; ++y, out += pitch) {
-    std::fill(out, out + (box.right - box.left), 0u);
-    turnRow(source, turning, box, y, [&](int x, std::uint32_t pixel) { out[x - box.left] = pixel; });
+namespace {
+
+// Writes the turned pixels into a band that starts clear.
+struct Write {
+  std::uint32_t* out;
+  int left;
+  void operator()(int x, std::uint32_t pixel) const { out[x - left] = pixel; }
+  void run(int x, const std::uint16_t* shades, int count, std::uint32_t colour) const {
+    std::uint32_t* const to = out + (x - left);
+    for (int i = 0; i < count; ++i) to[i] = shades[i] ? static_cast<std::uint32_t>(shades[i]) << 24 | colour : 0;
   }
+};
+
+// Blends the turned pixels over the target's.
+struct Blend {
+  std::uint32_t* row;
+  void operator()(int x, std::uint32_t pixel) const { row[x] = blendOver(row[x], pixel); }
+  void run(int x, const std::uint16_t* shades, int count, std::uint32_t colour) const {
+    std::uint32_t* const to = row + x;
+    for (int i = 0; i < count; ++i) to[i] = blendOver(to[i], static_cast<std::uint32_t>(shades[i]) << 24 | colour);
+  }
+};
+
+}  // namespace
+
+void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
+  for (int y = box.top; y < box.bottom; ++y)
+    std::fill_n(out + static_cast<std::ptrdiff_t>(y - box.top) * pitch, box.right - box.left, 0u);
+  turnBox(source, turning, box, [&](int y) {
+    return Write{out + static_cast<std::ptrdiff_t>(y - box.top) * pitch, box.left};
+  });
 }
 
 void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch) {
-  for (int y = box.top; y < box.bottom; ++y) {
-    std::uint32_t* const row = target + static_cast<std::ptrdiff_t>(y) * pitch;
-    turnRow(source, turning, box, y, [&](int x, std::uint32_t pixel) { row[x] = blendOver(row[x], pixel); });
-  }
+  turnBox(source, turning, box, [&](int y) { return Blend{target + static_cast<std::ptrdiff_t>(y) * pitch}; });
 }
 
 }  // namespace tessara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tessara {
@@ -26,11 +27,16 @@ struct TurnedSource {
   float reach = 1e9f;
 };
 
-// A picture kept to be turned: as its alpha alone when it is all of one colour.
+// The colour that all of a picture's pixels that are not clear share, as far as their alpha lets them keep it, if
+// they do: a colour stored premultiplied by alpha a is known to 255 / a.
+std::optional<std::uint32_t> oneColourOf(const std::vector<std::uint32_t>& pixels);
+
+// A picture kept to be turned: as its alpha alone when it is all of one colour, that of the picture it was scaled
+// from, as scaling blends in the colour of the clear pixels around it.
 class TurnablePicture {
  public:
   TurnablePicture() = default;
-  TurnablePicture(std::vector<std::uint32_t> pixels, int width, int height);
+  TurnablePicture(std::vector<std::uint32_t> pixels, int width, int height, std::optional<std::uint32_t> colour);
 
   bool empty() const { return width_ == 0; }
   TurnedSource source() const;
@@ -65,17 +71,16 @@ void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox b
 // the pass that writes it and the clear pixels around it.
 void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch);
 
-// A straight ARGB pixel blended over an XRGB one, rounded as SDL's software renderer blends.
+// A straight ARGB pixel blended over an XRGB one, rounded as SDL's software renderer blends: without branches, so
+// that a run of them is blended several at once.
 inline std::uint32_t blendOver(std::uint32_t below, std::uint32_t pixel) {
-  const std::uint32_t alpha = pixel >> 24;
-  if (alpha == 0) return below;
-  const std::uint32_t above = pixel | 0xff000000;
-  if (alpha == 255) return above;
+  const std::uint32_t alpha = pixel >> 24, above = pixel | 0xff000000;
   constexpr std::uint32_t kMask = 0x00ff00ff;
-  const auto part = [&](std::uint32_t value, std::uint32_t weight) {
+  const auto part = [](std::uint32_t value, std::uint32_t weight) {
     return ((value & kMask) * weight >> 8 & kMask) | ((value >> 8 & kMask) * weight & ~kMask);
   };
-  return part(above, alpha) + part(below, 255 - alpha);
+  const std::uint32_t mixed = part(above, alpha) + part(below, 255 - alpha);
+  return alpha == 0 ? below : alpha == 255 ? above : mixed;
 }
 
 }  // namespace tessara

@@ -179,28 +179,13 @@ void turnColumns(const TurnedSource& source, const Turning& turning, const RowMa
   }
 }
 
-// The box, turned row by row within strips of columns: in a turned picture the pixels of a row lie on a slant across
-// its rows, so a whole row of a large picture would read more of it than the processor's nearest cache holds.
+// The box, turned row by row.
 template <class PutFor>
 void turnBox(const TurnedSource& source, const Turning& turning, TurnedBox box, const PutFor& putFor) {
-  struct Row {
-    RowMap map;
-    int first, last;
-  };
-  std::vector<Row> rows;
-  rows.reserve(static_cast<std::size_t>(std::max(0, box.bottom - box.top)));
   for (int y = box.top; y < box.bottom; ++y) {
     const RowMap map = rowMap(source, turning, y);
     const auto [first, last] = columnsOf(source, turning, map, y, box);
-    rows.push_back({map, first, last});
-  }
-  constexpr int kStrip = 64;
-  for (int strip = box.left; strip < box.right; strip += kStrip) {
-    for (int y = box.top; y < box.bottom; ++y) {
-      const Row& row = rows[static_cast<std::size_t>(y - box.top)];
-      const int first = std::max(row.first, strip), last = std::min(row.last, strip + kStrip);
-      if (first < last) turnColumns(source, turning, row.map, first, last, putFor(y));
-    }
+    if (first < last) turnColumns(source, turning, map, first, last, putFor(y));
   }
 }
 

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace tessara {
@@ -17,6 +19,30 @@ std::vector<std::uint32_t> letterL() {
     for (int x = 0; x < 40; ++x)
       if (x < 10 || y >= 22) pixels[y * 40 + x] = 0xffffffff;
   return pixels;
+}
+
+// A white glow of twelve rays fading out to a circle, 60 by 60, clear in the corners.
+std::vector<std::uint32_t> glow() {
+  std::vector<std::uint32_t> pixels(60 * 60);
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const double dx = x + 0.5 - 30, dy = y + 0.5 - 30, distance = std::hypot(dx, dy);
+      const bool ray = std::fmod(std::atan2(dy, dx) + 7, std::numbers::pi / 6) < 0.26;
+      const auto alpha = static_cast<std::uint32_t>(std::max(0.0, 1 - distance / 27) * 255);
+      if (ray && alpha > 0) pixels[y * 60 + x] = alpha << 24 | 0xffffff;
+    }
+  }
+  return pixels;
+}
+
+using Screen = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// A target of many colours, as a room beneath the turned picture would be.
+Screen patterned(int width, int height) {
+  Screen screen(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+  auto* pixels = static_cast<std::uint32_t*>(screen->pixels);
+  for (int i = 0; i < width * height; ++i) pixels[i] = 0xff000000 | (static_cast<std::uint32_t>(i) * 2654435761u >> 8);
+  return screen;
 }
 
 struct Case {
@@ -87,6 +113,60 @@ TEST(TurnedPictureTest, TurnsAndMirrorsAsSdlDoes) {
     EXPECT_NEAR(ourX / ourWeight, theirX / theirWeight, 1.25) << each.degrees;
     EXPECT_NEAR(ourY / ourWeight, theirY / theirWeight, 1.25) << each.degrees;
     EXPECT_LT(apart / theirWeight, 0.15) << each.degrees;  // only at the edges, where each filters its own way
+  }
+}
+
+TEST(TurnedPictureTest, APictureOfOneColourIsTurnedFromItsAlphaAloneAndAsItsOwnPixelsAre) {
+  const TurnablePicture kept(letterL(), 40, 30, oneColourOf(letterL()));
+  EXPECT_EQ(kept.bytes(), 40 * 30);
+  ASSERT_NE(kept.source().alpha, nullptr);
+  const Turning turning{50.3f, 41.7f, -14.3f, false, 63.5f, 47.2f, {200, 180, 90, 150}};
+  const TurnedBox box = turnedBounds(turning);
+  const auto ours = turned(letterL(), turning, box);
+  std::vector<std::uint32_t> fromAlpha(ours.size());
+  turnPicture(kept.source(), turning, box, fromAlpha.data(), box.right - box.left);
+  // Where all four pixels filtered are opaque, both give the tinted white; at the edges the colour of the clear
+  // pixels around the L (black) no longer darkens it.
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    ASSERT_EQ(fromAlpha[i] >> 24, ours[i] >> 24) << i;
+    if (ours[i] >> 24 == 150) ASSERT_EQ(fromAlpha[i], ours[i]) << i;
+  }
+  EXPECT_EQ(oneColourOf({0xff102030, 0xff302010}), std::nullopt);
+  EXPECT_EQ(oneColourOf({0x00000000, 0x04ffffff, 0x80fdfeff, 0xffffffff}), 0xffffff);
+}
+
+TEST(TurnedPictureTest, NothingIsLeftOutBeyondAGlowsReachAndWhatIsTurnedBlendsOntoTheTargetAsSdlBlendsIt) {
+  const TurnablePicture rays(glow(), 60, 60, oneColourOf(glow()));
+  EXPECT_NEAR(rays.source().reach, 27, 1);
+  for (const Case& each : {Case{-14.3f, false, 97.4f, 97.4f}, Case{45, true, 120, 80}, Case{181, false, 30, 30}}) {
+    const Turning turning{70.4f, 61.2f, each.degrees, each.mirrored, each.width, each.height, {245, 166, 35, 153}};
+    const TurnedBox box = turnedBounds(turning);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    std::vector<std::uint32_t> written(static_cast<std::size_t>(width) * height),
+        everywhere(static_cast<std::size_t>(width) * height);
+    turnPicture(rays.source(), turning, box, written.data(), width);
+    TurnedSource unbounded = rays.source();
+    unbounded.reach = 1e9f;
+    turnPicture(unbounded, turning, box, everywhere.data(), width);
+    ASSERT_EQ(written, everywhere) << each.degrees;
+
+    // What is written, blended by SDL's software renderer, and the same blended here straight onto the target.
+    const Screen theirs = patterned(150, 130), ours = patterned(150, 130);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(SDL_CreateSoftwareRenderer(theirs.get()),
+                                                                        SDL_DestroyRenderer);
+    SDL_Texture* band =
+        SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_UpdateTexture(band, nullptr, written.data(), width * 4);
+    SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND);
+    const SDL_Rect place{box.left, box.top, width, height};
+    SDL_RenderCopy(target.get(), band, nullptr, &place);
+    SDL_RenderFlush(target.get());
+    SDL_DestroyTexture(band);
+    turnOnto(rays.source(), turning, box, static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4);
+    const auto* const expected = static_cast<const std::uint32_t*>(theirs->pixels);
+    const auto* const got = static_cast<const std::uint32_t*>(ours->pixels);
+    for (int i = 0; i < 150 * 130; ++i)
+      ASSERT_EQ(got[i], expected[i]) << each.degrees << ", at " << i % 150 << "," << i / 150;
   }
 }
 

@@ -29,6 +29,8 @@ class ComposedFrame {
   // Puts these changed boxes of the composed frame in the window's back buffer, or the whole frame with them when its
   // back buffer does not keep what it held.
   void put(const std::vector<ShownBox>& boxes, bool whole);
+  // The composed picture's own pixels, which the composer draws into.
+  SDL_Surface* picture() const { return picture_.get(); }
 
  private:
   SDL_Renderer* window_;

@@ -308,14 +308,23 @@ PixelBox Renderer::boxOf(const DrawItem& item) {
   Rect painted = item.rect;
   if (const auto* block = std::get_if<TextBlock>(&item.content)) {
     painted = partOf(item.rect, textureOf(*block).place, block->box);
-  } else if (const auto& use = std::get<PictureUse>(item.content); !use.name.empty()) {
-    const auto info = pictures().info(use.name);
-    if (!info) return {};
-    pictureTexture(item, use, *info);  // kept while it is in the frame, drawn or not
-    if (!info->sliced()) painted = partOf(item.rect, info->trim, info->size);
   }
-  const Rect bounds = item.toScreen.bounds(painted);
-  const int margin = item.toScreen.xAxis.y == 0 && item.toScreen.yAxis.x == 0 ? 1 : 2;
+  const bool turned = item.toScreen.xAxis.y != 0 || item.toScreen.yAxis.x != 0;
+  float reach = std::numeric_limits<float>::infinity();  // on the screen, from the centre
+  if (const auto* use = std::get_if<PictureUse>(&item.content); use && !use->name.empty()) {
+    const auto info = pictures().info(use->name);
+    if (!info) return {};
+    const Texture& texture = pictureTexture(item, *use, *info);  // kept while it is in the frame, drawn or not
+    if (!info->sliced()) painted = partOf(item.rect, info->trim, info->size);
+    // A turned glow paints nothing in the corners beyond its reach, which would otherwise count as changed.
+    const float scale = std::max(painted.width() * item.toScreen.xAxis.length() / texture.pixels.x,
+                                 painted.height() * item.toScreen.yAxis.length() / texture.pixels.y);
+    if (turned && !info->sliced() && texture.pixels.x > 0) reach = (texture.reach + 2) * scale + 3;
+  }
+  Rect bounds = item.toScreen.bounds(painted);
+  if (const Vec2 centre = item.toScreen(painted.centre()); reach < std::numeric_limits<float>::infinity())
+    bounds = bounds.intersection({centre - Vec2{reach, reach}, centre + Vec2{reach, reach}});
+  const int margin = turned ? 2 : 1;
   const auto down = [](float value) { return rounded(std::floor(value)); };
   const auto up = [](float value) { return rounded(std::ceil(value)); };
   const PixelBox box{down(bounds.min.x) - margin, down(height_ - bounds.max.y) - margin, up(bounds.max.x) + margin,
@@ -342,7 +351,10 @@ Renderer::Texture Renderer::upload(Bitmap bitmap) {
   SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), bitmap.width * 4);
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_};
+  const float reach = opaque ? std::hypot(bitmap.width, bitmap.height) / 2.f
+                             : reachOf(bitmap.pixels.data(), bitmap.width, bitmap.height);
+  const auto colour = opaque ? std::nullopt : oneColourOf(bitmap.pixels);
+  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_, reach, colour};
 }
 
 // The node's own scale is left out of the zoom, so that a scale tween never needs a new texture.
@@ -557,6 +569,13 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
   const int keptWidth = grown ? from.w : width, keptHeight = grown ? from.h : height;
   const Stretched* const scaled = turnable(texture, from, keptWidth, keptHeight);
   if (!scaled) return false;
+  const TurnedSource source = scaled->turnable.source();
+  if (SDL_Surface* const pixels = writablePixels()) {
+    SDL_RenderFlush(target_);  // what is queued beneath it
+    turnOnto(source, turning, {box.left, box.top, box.right, box.bottom}, static_cast<std::uint32_t*>(pixels->pixels),
+             pixels->pitch / 4);
+    return true;
+  }
   // Turned a band at a time, so that what it is blended from stays small.
   constexpr int kBand = 32;
   const int boxWidth = box.right - box.left;
@@ -575,8 +594,7 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
     int pitch = 0;
     // Locking waits for the copy queued from it before.
     if (SDL_LockTexture(turned_.get(), &part, &pixels, &pitch) != 0) return false;
-    turnPicture({scaled->pixels.data(), keptWidth, keptHeight}, turning, {box.left, top, box.right, bottom},
-                static_cast<std::uint32_t*>(pixels), pitch / 4);
+    turnPicture(source, turning, {box.left, top, box.right, bottom}, static_cast<std::uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(turned_.get());
     SDL_RenderCopy(target_, turned_.get(), &part, &place);
   }
@@ -586,18 +604,17 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
 // The pixels of the picture's part at this size, read once, after which only they are kept.
 const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_Rect& from, int width, int height) {
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
-  if (const auto kept = stretched_.find(key); kept != stretched_.end() && !kept->second.pixels.empty()) {
+  if (const auto kept = stretched_.find(key); kept != stretched_.end() && !kept->second.turnable.empty()) {
     kept->second.lastDrawn = frame_;
     return &kept->second;
   }
   SDL_Texture* const made = scaledCopy(texture, from, width, height);
   if (!made) return nullptr;
   Stretched& scaled = stretched_.at(key);
-  scaled.pixels.resize(static_cast<std::size_t>(width) * height);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   SDL_Texture* const back = SDL_GetRenderTarget(target_);
   SDL_SetRenderTarget(target_, made);
-  const bool read =
-      SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, scaled.pixels.data(), width * 4) == 0;
+  const bool read = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
   SDL_SetRenderTarget(target_, back);
   setClip(itemClip_);
   scaled.texture = {};
@@ -605,7 +622,19 @@ const Renderer::Stretched* Renderer::turnable(const Texture& texture, const SDL_
     stretched_.erase(key);
     return nullptr;
   }
+  scaled.turnable = TurnablePicture(std::move(pixels), width, height, texture.colour);
   return &scaled;
+}
+
+// Where a frame is drawn into the software renderer's own pixels, the window's or the composed picture's, a picture
+// turned here is blended straight into them. A texture's pixels are out of reach.
+SDL_Surface* Renderer::writablePixels() const {
+  if (!software_ || SDL_GetRenderTarget(target_)) return nullptr;
+  SDL_Surface* const surface = composed_ ? composed_->picture() : SDL_GetWindowSurface(SDL_RenderGetWindow(target_));
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface) ||
+      surface->w < screen_.right || surface->h < screen_.bottom)
+    return nullptr;
+  return surface;
 }
 
 // What the last frame drawn used and this one has not drawn yet, and the last 30 frames did not draw, goes before a
@@ -685,8 +714,7 @@ Renderer::Kept Renderer::kept() const {
   Kept kept;
   for (const auto& [key, texture] : pictures_) kept.pictures += bytesOf(texture);
   for (const auto& [key, text] : texts_) kept.texts += bytesOf(text.second);
-  for (const auto& [key, copy] : stretched_)
-    kept.copies += bytesOf(copy.texture) + static_cast<long>(copy.pixels.size() * sizeof(copy.pixels[0]));
+  for (const auto& [key, copy] : stretched_) kept.copies += bytesOf(copy.texture) + copy.turnable.bytes();
   return kept;
 }
 

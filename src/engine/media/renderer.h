@@ -8,11 +8,13 @@
 #include "engine/media/bitmap.h"
 #include "engine/media/draw_list.h"
 #include "engine/media/show_part.h"
+#include "engine/media/turned_picture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Surface;
 
 namespace tessara {
 
@@ -79,12 +81,14 @@ class Renderer {
     Rect place;  // of a text, in its box
     long lastUsed = 0;
     long serial = 0;
+    float reach = 0;                      // of its pixels that are not clear, from its centre, in its pixels
+    std::optional<std::uint32_t> colour;  // that all its pixels share
   };
   // A picture scaled to the size it is shown at.
   struct Stretched {
     Texture texture;
-    long lastDrawn = 0;                 // the frame
-    std::vector<std::uint32_t> pixels;  // of one that is turned here
+    long lastDrawn = 0;        // the frame
+    TurnablePicture turnable;  // of one that is turned here
   };
   using StretchPart = std::tuple<long, int, int, int, int>;        // the texture, and the part of it
   using StretchKey = std::pair<StretchPart, std::pair<int, int>>;  // and the size it is shown at
@@ -106,6 +110,7 @@ class Renderer {
   SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
   bool turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
+  SDL_Surface* writablePixels() const;
   const Stretched* turnable(const Texture& texture, const SDL_Rect& from, int width, int height);
   void forgetStale(std::map<StretchKey, Stretched>::iterator made);
   void forgetOtherSizes(std::map<StretchKey, Stretched>::iterator made);

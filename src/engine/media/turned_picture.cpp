@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace tessara {
 namespace {
@@ -74,6 +76,119 @@ std::uint32_t sample(const TurnedSource& source, std::int32_t u, std::int32_t v)
   return filterPair(p0 >> 8, p1 >> 8, p2 >> 8, p3 >> 8, fx, fy) << 8 | filterPair(p0, p1, p2, p3, fx, fy);
 }
 
+std::uint32_t alphaAt(const TurnedSource& source, std::int64_t x, std::int64_t y) {
+  if (x < 0 || y < 0 || x >= source.width || y >= source.height) return 0;
+  return source.alpha[y * source.width + x];
+}
+
+// The columns of row y that may be other than clear: those whose centres fall on the picture, or by filtering just
+// beyond its edge, and within its reach of the centre. A column or two more on each side is harmless.
+std::pair<int, int> columnsOf(const TurnedSource& source, const Turning& turning, const RowMap& map, int y,
+                              TurnedBox box) {
+  double first = box.left, last = box.right;
+  const auto within = [&](std::int64_t start, std::int64_t step, int size) {
+    // Where start + x step, in the picture's fixed-point pixels, lies in [-1, size).
+    const double low = -1.0 * (1 << kFraction), high = static_cast<double>(size) * (1 << kFraction);
+    if (step == 0) {
+      if (start < low || start >= high) first = last;
+      return;
+    }
+    double from = (low - static_cast<double>(start)) / static_cast<double>(step);
+    double to = (high - static_cast<double>(start)) / static_cast<double>(step);
+    if (from > to) std::swap(from, to);
+    first = std::max(first, std::floor(from) - 1), last = std::min(last, std::ceil(to) + 1);
+  };
+  within(map.u, map.du, source.width);
+  within(map.v, map.dv, source.height);
+  const double scale = std::max(turning.width / source.width, turning.height / source.height);
+  const double radius = (source.reach + 1.5) * scale + 1, dy = y + 0.5 - turning.centreY;
+  if (dy * dy >= radius * radius) return {box.left, box.left};
+  const double half = std::sqrt(radius * radius - dy * dy);
+  first = std::max(first, std::floor(turning.centreX - half) - 1);
+  last = std::min(last, std::ceil(turning.centreX + half) + 1);
+  if (last <= first) return {box.left, box.left};
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+// The same for a picture of one colour, tinted once. The alpha is worked out for a run of pixels at a time, in steps
+// that the processor can take for several pixels at once; each step fits in 16 bits, eight of which it multiplies at
+// once.
+template <class Put>
+void turnAlphaColumns(const TurnedSource& source, const Turning& turning, std::int32_t u, std::int32_t v,
+                      std::int32_t du, std::int32_t dv, int first, int last, const Put& put) {
+  const std::uint32_t colour = tinted(0xff000000 | source.colour, turning.tint) & 0xffffff;
+  const std::uint32_t alpha = turning.tint[3];
+  constexpr int kRun = 16;
+  std::array<std::int32_t, kRun> us{}, vs{};
+  std::array<std::uint16_t, kRun> top{}, bottom{}, shades{};
+  const auto within16 = [](auto value) { return static_cast<std::uint16_t>(value); };
+  const auto inside = [&](std::int32_t eachU, std::int32_t eachV) {
+    const std::int32_t x = eachU >> kFraction, y = eachV >> kFraction;
+    return x >= 0 && y >= 0 && x + 1 < source.width && y + 1 < source.height;
+  };
+  for (int x = first; x < last; x += kRun) {
+    const int count = std::min(kRun, last - x);
+    for (int i = 0; i < kRun; ++i) us[i] = u + i * du, vs[i] = v + i * dv;
+    // The places lie on a line, so the whole run is inside the picture when its ends are.
+    if (count == kRun && inside(us[0], vs[0]) && inside(us[kRun - 1], vs[kRun - 1])) {
+      for (int i = 0; i < kRun; ++i) {
+        const std::uint8_t* row =
+            source.alpha + static_cast<std::ptrdiff_t>(vs[i] >> kFraction) * source.width + (us[i] >> kFraction);
+        std::uint16_t upper = 0, lower = 0;
+        std::memcpy(&upper, row, 2);
+        std::memcpy(&lower, row + source.width, 2);
+        top[i] = upper, bottom[i] = lower;
+      }
+    } else {
+      for (int i = 0; i < count; ++i) {
+        const std::int32_t eachX = us[i] >> kFraction, eachY = vs[i] >> kFraction;
+        const auto at = [&](std::int32_t atX, std::int32_t atY) { return alphaAt(source, atX, atY); };
+        top[i] = within16(at(eachX, eachY) | at(eachX + 1, eachY) << 8);
+        bottom[i] = within16(at(eachX, eachY + 1) | at(eachX + 1, eachY + 1) << 8);
+      }
+    }
+    for (int i = 0; i < kRun; ++i) {
+      const auto fx = within16(us[i] >> (kFraction - kWeightBits) & (kOne - 1));
+      const auto fy = within16(vs[i] >> (kFraction - kWeightBits) & (kOne - 1));
+      // The two bytes of each pair as read: the left pixel first, as the processor keeps the lower byte first.
+      const auto upper = within16(within16((top[i] & 255) * (kOne - fx) + (top[i] >> 8) * fx) >> kWeightBits);
+      const auto lower = within16(within16((bottom[i] & 255) * (kOne - fx) + (bottom[i] >> 8) * fx) >> kWeightBits);
+      const auto filtered = within16(within16(upper * (kOne - fy) + lower * fy) >> kWeightBits);
+      const auto shaded = within16(within16(filtered * alpha) + 128);
+      shades[i] = within16(shaded + (shaded >> 8)) >> 8;
+    }
+    put.run(x, shades.data(), count, colour);
+    u += kRun * du, v += kRun * dv;
+  }
+}
+
+// Each pixel from column `first` to `last` of a row that may be other than clear, turned and tinted, given to `put`
+// with its column.
+template <class Put>
+void turnColumns(const TurnedSource& source, const Turning& turning, const RowMap& map, int first, int last,
+                 const Put& put) {
+  auto u = static_cast<std::int32_t>(map.u + first * map.du), v = static_cast<std::int32_t>(map.v + first * map.dv);
+  const auto du = static_cast<std::int32_t>(map.du), dv = static_cast<std::int32_t>(map.dv);
+  if (source.alpha) return turnAlphaColumns(source, turning, u, v, du, dv, first, last, put);
+  const bool white = turning.tint[0] == 255 && turning.tint[1] == 255 && turning.tint[2] == 255;
+  const std::uint32_t alpha = turning.tint[3];
+  for (int x = first; x < last; ++x, u += du, v += dv) {
+    const std::uint32_t pixel = sample(source, u, v);
+    if (pixel >> 24 == 0) continue;
+    put(x, white ? by255((pixel >> 24) * alpha) << 24 | (pixel & 0xffffff) : tinted(pixel, turning.tint));
+  }
+}
+
+// The box, turned row by row.
+template <class PutFor>
+void turnBox(const TurnedSource& source, const Turning& turning, TurnedBox box, const PutFor& putFor) {
+  for (int y = box.top; y < box.bottom; ++y) {
+    const RowMap map = rowMap(source, turning, y);
+    const auto [first, last] = columnsOf(source, turning, map, y, box);
+    if (first < last) turnColumns(source, turning, map, first, last, putFor(y));
+  }
+}
+
 }  // namespace
 
 TurnedBox turnedBounds(const Turning& turning) {
@@ -88,21 +203,94 @@ TurnedBox turnedBounds(const Turning& turning) {
           up(turning.centreY + halfHeight)};
 }
 
-void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
-  const bool white = turning.tint[0] == 255 && turning.tint[1] == 255 && turning.tint[2] == 255;
-  const std::uint32_t alpha = turning.tint[3];
-  for (int y = box.top; y < box.bottom; ++y, out += pitch) {
-    const RowMap map = rowMap(source, turning, y);
-    auto u = static_cast<std::int32_t>(map.u + box.left * map.du),
-         v = static_cast<std::int32_t>(map.v + box.left * map.dv);
-    const auto du = static_cast<std::int32_t>(map.du), dv = static_cast<std::int32_t>(map.dv);
-    for (int x = 0; x < box.right - box.left; ++x, u += du, v += dv) {
-      const std::uint32_t pixel = sample(source, u, v);
-      out[x] = pixel >> 24 == 0 ? 0
-               : white          ? by255((pixel >> 24) * alpha) << 24 | (pixel & 0xffffff)
-                                : tinted(pixel, turning.tint);
-    }
+float reachOf(const std::uint32_t* pixels, int width, int height) {
+  double farthest = 0;
+  const auto reach = [&](int x, int y) {
+    const double dx = x + 0.5 - width / 2.0, dy = y + 0.5 - height / 2.0;
+    farthest = std::max(farthest, dx * dx + dy * dy);
+  };
+  // In a row, the pixels furthest from the centre are those nearest its ends.
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+    int left = 0, right = width - 1;
+    while (left <= right && row[left] >> 24 == 0) ++left;
+    while (right > left && row[right] >> 24 == 0) --right;
+    if (left <= right) reach(left, y), reach(right, y);
   }
+  return static_cast<float>(std::sqrt(farthest));
+}
+
+std::optional<std::uint32_t> oneColourOf(const std::vector<std::uint32_t>& pixels) {
+  std::uint32_t densest = 0;
+  for (const std::uint32_t pixel : pixels)
+    if (pixel >> 24 > densest >> 24) densest = pixel;
+  const auto near = [&](std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return true;
+    const int slack = static_cast<int>(255 / alpha) + 1;
+    for (const int shift : {16, 8, 0})
+      if (std::abs(static_cast<int>(pixel >> shift & 255) - static_cast<int>(densest >> shift & 255)) > slack)
+        return false;
+    return true;
+  };
+  if (densest == 0 || !std::all_of(pixels.begin(), pixels.end(), near)) return std::nullopt;
+  return densest & 0xffffff;
+}
+
+TurnablePicture::TurnablePicture(std::vector<std::uint32_t> pixels, int width, int height,
+                                 std::optional<std::uint32_t> colour)
+    : width_(width), height_(height), reach_(reachOf(pixels.data(), width, height)) {
+  if (!colour) {
+    pixels_ = std::move(pixels);
+    return;
+  }
+  colour_ = *colour & 0xffffff;
+  alpha_.resize(pixels.size());
+  std::transform(pixels.begin(), pixels.end(), alpha_.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
+}
+
+TurnedSource TurnablePicture::source() const {
+  return {pixels_.empty() ? nullptr : pixels_.data(), width_,  height_,
+          alpha_.empty() ? nullptr : alpha_.data(),   colour_, reach_};
+}
+
+long TurnablePicture::bytes() const { return static_cast<long>(pixels_.size() * sizeof(pixels_[0]) + alpha_.size()); }
+
+namespace {
+
+// Writes the turned pixels into a band that starts clear.
+struct Write {
+  std::uint32_t* out;
+  int left;
+  void operator()(int x, std::uint32_t pixel) const { out[x - left] = pixel; }
+  void run(int x, const std::uint16_t* shades, int count, std::uint32_t colour) const {
+    std::uint32_t* const to = out + (x - left);
+    for (int i = 0; i < count; ++i) to[i] = shades[i] ? static_cast<std::uint32_t>(shades[i]) << 24 | colour : 0;
+  }
+};
+
+// Blends the turned pixels over the target's.
+struct Blend {
+  std::uint32_t* row;
+  void operator()(int x, std::uint32_t pixel) const { row[x] = blendOver(row[x], pixel); }
+  void run(int x, const std::uint16_t* shades, int count, std::uint32_t colour) const {
+    std::uint32_t* const to = row + x;
+    for (int i = 0; i < count; ++i) to[i] = blendOver(to[i], static_cast<std::uint32_t>(shades[i]) << 24 | colour);
+  }
+};
+
+}  // namespace
+
+void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
+  for (int y = box.top; y < box.bottom; ++y)
+    std::fill_n(out + static_cast<std::ptrdiff_t>(y - box.top) * pitch, box.right - box.left, 0u);
+  turnBox(source, turning, box, [&](int y) {
+    return Write{out + static_cast<std::ptrdiff_t>(y - box.top) * pitch, box.left};
+  });
+}
+
+void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch) {
+  turnBox(source, turning, box, [&](int y) { return Blend{target + static_cast<std::ptrdiff_t>(y) * pitch}; });
 }
 
 }  // namespace tessara

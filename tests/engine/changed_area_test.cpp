@@ -175,6 +175,11 @@ TEST_P(ChangedAreaTest, RoomsLevelsAndTheShopLookTheSameEitherWay) {
   game.drag({middle, middle + Vec2{0, 120}, middle + Vec2{0, 240}});
   game.wait(1);
   game.back();
+  game.press("Close");  // the free gems that leaving the shop offers
+  game.wait(1);
+  game.open("Quests", true);  // a panel that hides most of the room, and what moves in it
+  game.wait(3);
+  game.back();
   game.wait(1);
 
   viewport().pixels = {640, 450};  // a narrower window

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/media/composed_frame.h"
+#include "engine/media/covered.h"
 #include "engine/media/pictures.h"
 #include "engine/media/turned_picture.h"
 #include "engine/media/typesetter.h"
@@ -43,6 +44,39 @@ std::size_t hashOf(const DrawItem& item) {
   else
     mix(std::string_view(std::get<PictureUse>(item.content).name)), mix(std::get<PictureUse>(item.content).radialFill);
   return hash;
+}
+
+// Where each of a sliced picture's nine parts comes from in its texture's pixels, and goes to in its rect, y down.
+struct SliceGrid {
+  Vec2 from[4];
+  Vec2 to[4];
+};
+
+// The part of a sliced picture's texture that is stretched both ways.
+Rect middleOf(Vec2 pixels, const PictureInfo& info) {
+  const Vec2 density{pixels.x / info.size.x, pixels.y / info.size.y};
+  return {info.sliceTopLeft * density, pixels - info.sliceBottomRight * density};
+}
+
+SliceGrid sliceGrid(const DrawItem& item, Vec2 pixels, const PictureInfo& info, float sliceScale) {
+  // Borders that do not fit shrink together, which keeps round ends round.
+  const Vec2 borders = info.sliceTopLeft + info.sliceBottomRight;
+  const float scale = std::min({sliceScale, item.rect.width() / borders.x, item.rect.height() / borders.y});
+  const Rect middle = middleOf(pixels, info);
+  return {{{}, middle.min, middle.max, pixels},
+          {{}, info.sliceTopLeft * scale, item.rect.size() - info.sliceBottomRight * scale, item.rect.size()}};
+}
+
+// A place in the texture's pixels, where the slices put it in the rect.
+Vec2 throughSlices(const SliceGrid& grid, Vec2 place) {
+  const auto along = [&](float Vec2::*axis) {
+    int part = 0;
+    while (part < 2 && place.*axis > grid.from[part + 1].*axis) ++part;
+    const float from = grid.from[part + 1].*axis - grid.from[part].*axis;
+    const float share = from > 0 ? (place.*axis - grid.from[part].*axis) / from : 0;
+    return grid.to[part].*axis + share * (grid.to[part + 1].*axis - grid.to[part].*axis);
+  };
+  return {along(&Vec2::x), along(&Vec2::y)};
 }
 
 // A pass over the items costs about as much as this many pixels.
@@ -128,7 +162,7 @@ Renderer::Renderer(SDL_Renderer* target, Redraw redraw) : target_(target), windo
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const DrawList& list, const Viewport& view) {
+void Renderer::draw(const DrawList& listed, const Viewport& view) {
   bool whole = std::exchange(wholeNext_, false);
   if (std::exchange(pixelsPerUnit_, view.pixelsPerUnit()) != view.pixelsPerUnit()) {
     pictures_.clear();
@@ -151,7 +185,7 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
     target_ = window_;
   }
   if (std::exchange(scenesChanged_, false)) {
-    letGoOfUnseen(list);
+    letGoOfUnseen(listed);
     stretched_.clear();
   }
   // A scaled copy is as large as what it shows, so one that the last frames did not draw goes before this one makes
@@ -162,7 +196,9 @@ void Renderer::draw(const DrawList& list, const Viewport& view) {
            !keptBeneath(each.second.lastDrawn);
   });
   boxes_.clear();
-  for (const DrawItem& item : list.items) boxes_.push_back(boxOf(item));
+  cores_.clear();
+  for (const DrawItem& item : listed.items) boxes_.push_back(boxOf(item, cores_.emplace_back()));
+  const DrawList& list = withoutCovered(listed);
   if (redraw_ == Redraw::ByArea && (showPart_ || composed_)) {
     // The window's back buffer is never swapped, only shown in part, so it keeps the last frame itself, as does the
     // composed picture. OpenGL takes a window's new size at a swap, so the back buffer is swapped once after a resize.
@@ -303,7 +339,9 @@ void Renderer::paintItem(const DrawItem& item) {
 }
 
 // All that an item may paint, in whole pixels: its texts' outlines and shadows, and the box around it when it turns.
-PixelBox Renderer::boxOf(const DrawItem& item) {
+// What it paints opaque goes into `core`.
+PixelBox Renderer::boxOf(const DrawItem& item, PixelBox& core) {
+  core = {};
   if (!isSeen(item)) return {};
   Rect painted = item.rect;
   if (const auto* block = std::get_if<TextBlock>(&item.content)) {
@@ -316,6 +354,7 @@ PixelBox Renderer::boxOf(const DrawItem& item) {
     if (!info) return {};
     const Texture& texture = pictureTexture(item, *use, *info);  // kept while it is in the frame, drawn or not
     if (!info->sliced()) painted = partOf(item.rect, info->trim, info->size);
+    core = coreOf(item, *use, *info, texture);
     // A turned glow paints nothing in the corners beyond its reach, which would otherwise count as changed.
     const float scale = std::max(painted.width() * item.toScreen.xAxis.length() / texture.pixels.x,
                                  painted.height() * item.toScreen.yAxis.length() / texture.pixels.y);
@@ -330,6 +369,47 @@ PixelBox Renderer::boxOf(const DrawItem& item) {
   const PixelBox box{down(bounds.min.x) - margin, down(height_ - bounds.max.y) - margin, up(bounds.max.x) + margin,
                      up(height_ - bounds.min.y) + margin};
   return box.intersection(pixelsOf(item.clip)).intersection(screen_);
+}
+
+// What an item paints opaque, in whole pixels: a part of a picture that is not turned, mirrored or see-through.
+PixelBox Renderer::coreOf(const DrawItem& item, const PictureUse& use, const PictureInfo& info,
+                          const Texture& texture) const {
+  const Transform& map = item.toScreen;
+  if (use.radialFill < 1 || toByte(item.tint.a) != 255 || map.xAxis.y != 0 || map.yAxis.x != 0 || map.xAxis.x <= 0 ||
+      map.yAxis.y <= 0 || !texture.handle || texture.opaque.empty())
+    return {};
+  Rect painted;
+  if (info.sliced()) {
+    const SliceGrid grid = sliceGrid(item, texture.pixels, info, use.sliceScale);
+    painted = partOf(item.rect, {throughSlices(grid, texture.opaque.min), throughSlices(grid, texture.opaque.max)},
+                     item.rect.size());
+  } else {
+    painted = partOf(partOf(item.rect, info.trim, info.size), texture.opaque, texture.pixels);
+  }
+  // Inside by more than the rounding of its parts' edges to whole pixels.
+  constexpr int kMargin = 2;
+  const Rect bounds = map.bounds(painted);
+  const auto down = [](float value) { return rounded(std::floor(value)); };
+  const auto up = [](float value) { return rounded(std::ceil(value)); };
+  const PixelBox box{up(bounds.min.x) + kMargin, up(height_ - bounds.max.y) + kMargin, down(bounds.max.x) - kMargin,
+                     down(height_ - bounds.min.y) - kMargin};
+  return box.intersection(pixelsOf(item.clip)).intersection(screen_);
+}
+
+// Items that an opaque part of one above covers whole would only be painted over, and a change in them is not seen:
+// a room's turning rays under a panel would otherwise draw the panel again in each frame.
+const DrawList& Renderer::withoutCovered(const DrawList& list) {
+  const std::vector<bool> covered = coveredItems(boxes_, cores_);
+  if (std::ranges::none_of(covered, [](bool each) { return each; })) return list;
+  uncovered_.items.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (covered[i]) continue;
+    uncovered_.items.push_back(list.items[i]);
+    boxes_[kept++] = boxes_[i];
+  }
+  boxes_.resize(kept);
+  return uncovered_;
 }
 
 PixelBox Renderer::pixelsOf(Rect clip) const {
@@ -365,7 +445,11 @@ const Renderer::Texture& Renderer::textureOf(const std::string& picture, const P
     const Vec2 wanted = info.trim.size() * pixelsPerUnit_ * std::exp2(static_cast<float>(halfOctaves) / 2);
     if (rounded(wanted.x) < bitmap->width)
       bitmap = bitmap->scaledTo(std::max(1, rounded(wanted.x)), std::max(1, rounded(wanted.y)));
+    const Vec2 pixels{static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
+    // A sliced picture's middle is stretched the most, so that is where an opaque part grows from.
+    const Rect opaque = opaqueCore(*bitmap, info.sliced() ? middleOf(pixels, info) : Rect{{}, pixels});
     place->second = upload(std::move(*bitmap));
+    place->second.opaque = opaque;
   }
   place->second.lastUsed = frame_;
   return place->second;
@@ -419,13 +503,9 @@ void Renderer::drawPicture(const DrawItem& item, const PictureUse& use) {
 }
 
 void Renderer::drawSliced(const DrawItem& item, const Texture& texture, const PictureInfo& info, float sliceScale) {
-  // Borders that do not fit shrink together, which keeps round ends round.
-  const Vec2 borders = info.sliceTopLeft + info.sliceBottomRight;
-  const float scale = std::min({sliceScale, item.rect.width() / borders.x, item.rect.height() / borders.y});
-  const Vec2 density{texture.pixels.x / info.size.x, texture.pixels.y / info.size.y};
-  const Vec2 from[] = {
-      {}, info.sliceTopLeft * density, texture.pixels - info.sliceBottomRight * density, texture.pixels};
-  const Vec2 to[] = {{}, info.sliceTopLeft * scale, item.rect.size() - info.sliceBottomRight * scale, item.rect.size()};
+  const SliceGrid grid = sliceGrid(item, texture.pixels, info, sliceScale);
+  const Vec2(&from)[4] = grid.from;
+  const Vec2(&to)[4] = grid.to;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect target{{to[column].x, to[row].y}, {to[column + 1].x, to[row + 1].y}};

@@ -83,6 +83,7 @@ class Renderer {
     long serial = 0;
     float reach = 0;                      // of its pixels that are not clear, from its centre, in its pixels
     std::optional<std::uint32_t> colour;  // that all its pixels share
+    Rect opaque;                          // of a picture, in its pixels: what it paints opaque, see opaqueCore
   };
   // A picture scaled to the size it is shown at.
   struct Stretched {
@@ -97,7 +98,9 @@ class Renderer {
   const Texture& textureOf(const std::string& picture, const PictureInfo& info, float zoom);
   const Texture& textureOf(const TextBlock& block);
   const Texture& pictureTexture(const DrawItem& item, const PictureUse& use, const PictureInfo& info);
-  PixelBox boxOf(const DrawItem& item);
+  PixelBox boxOf(const DrawItem& item, PixelBox& core);
+  PixelBox coreOf(const DrawItem& item, const PictureUse& use, const PictureInfo& info, const Texture& texture) const;
+  const DrawList& withoutCovered(const DrawList& list);
   void paint(const DrawList& list, PixelBox area);
   void keepStillBeneath(const DrawList& list, bool whole);
   std::uint32_t screenFormat() const;
@@ -141,8 +144,8 @@ class Renderer {
   Texture white_;
   std::shared_ptr<SDL_Texture> turned_;  // a band of what a picture turned here is blended from
   int turnedWidth_ = 0;
-  DrawList shown_;
-  std::vector<PixelBox> shownBoxes_, boxes_, drawn_;
+  DrawList shown_, uncovered_;
+  std::vector<PixelBox> shownBoxes_, boxes_, cores_, drawn_;
   PixelBox area_, itemClip_;  // of the pass, and of the item in it
   const DrawItem* painting_ = nullptr;
   float pixelsPerUnit_ = 0;

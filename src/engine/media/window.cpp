@@ -113,7 +113,7 @@ void Window::draw() {
     return;
   renderer_->draw(list, viewport());
   renderer_->show();
-  ++framesDrawn_;
+  if (!renderer_->lastDrawn().empty()) ++framesDrawn_;  // not one whose changes were all covered
   shown_ = std::move(list);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,37 @@ ShowPart windowSurfacePart(SDL_Window* window) {
   };
 }
 
+ShownBox hullOf(const ShownBox& one, const ShownBox& other) {
+  const int left = std::min(one.left, other.left), top = std::min(one.top, other.top);
+  const int right = std::max(one.left + one.width, other.left + other.width);
+  const int bottom = std::max(one.top + one.height, other.top + other.height);
+  return {left, top, right - left, bottom - top};
+}
+
+long areaOf(const ShownBox& box) { return static_cast<long>(box.width) * box.height; }
+
+// OpenGL drawn on the processor waits for the window system at each box it shows, while the window system copies the
+// pixels itself: two boxes are shown as one where that adds at most 256x256 pixels.
+constexpr long kShowAllowance = 256 * 256;
+
 }  // namespace
+
+std::vector<ShownBox> joinedBoxes(std::vector<ShownBox> boxes, long allowance) {
+  while (boxes.size() > 1) {
+    std::size_t first = 0, second = 1;
+    long cheapest = std::numeric_limits<long>::max();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const long added = areaOf(hullOf(boxes[i], boxes[j])) - areaOf(boxes[i]) - areaOf(boxes[j]);
+        if (added < cheapest) cheapest = added, first = i, second = j;
+      }
+    }
+    if (cheapest > allowance) break;
+    boxes[first] = hullOf(boxes[first], boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<long>(second));
+  }
+  return boxes;
+}
 
 bool drawsOnProcessor(SDL_Renderer* target) {
   SDL_RendererInfo info{};
@@ -61,7 +92,7 @@ ShowPart findShowPart(SDL_Renderer* target) {
   return [target, display, drawable, copy](const std::vector<ShownBox>& boxes) {
     int outputHeight = 0;
     SDL_GetRendererOutputSize(target, nullptr, &outputHeight);
-    for (const ShownBox& box : boxes)
+    for (const ShownBox& box : joinedBoxes(boxes, kShowAllowance))
       copy(display, drawable, box.left, outputHeight - box.top - box.height, box.width, box.height);
   };
 }

@@ -421,7 +421,7 @@ void Renderer::setClip(PixelBox clip) {
   SDL_RenderSetClipRect(target_, &box);
 }
 
-Renderer::Texture Renderer::upload(Bitmap bitmap) {
+Renderer::Texture Renderer::upload(Bitmap bitmap, bool picture) {
   const bool opaque =
       std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](auto pixel) { return pixel >> 24 == 255; });
   if (!opaque) bitmap.unpremultiply();
@@ -431,9 +431,11 @@ Renderer::Texture Renderer::upload(Bitmap bitmap) {
   SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), bitmap.width * 4);
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  const float reach = opaque ? std::hypot(bitmap.width, bitmap.height) / 2.f
-                             : reachOf(bitmap.pixels.data(), bitmap.width, bitmap.height);
-  const auto colour = opaque ? std::nullopt : oneColourOf(bitmap.pixels);
+  // What turning a glow needs, which texts never are.
+  const bool measured = picture && !opaque;
+  const float reach = measured ? reachOf(bitmap.pixels.data(), bitmap.width, bitmap.height)
+                               : std::hypot(bitmap.width, bitmap.height) / 2.f;
+  const auto colour = measured ? oneColourOf(bitmap.pixels) : std::nullopt;
   return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_, reach, colour};
 }
 
@@ -448,7 +450,7 @@ const Renderer::Texture& Renderer::textureOf(const std::string& picture, const P
     const Vec2 pixels{static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
     // A sliced picture's middle is stretched the most, so that is where an opaque part grows from.
     const Rect opaque = opaqueCore(*bitmap, info.sliced() ? middleOf(pixels, info) : Rect{{}, pixels});
-    place->second = upload(std::move(*bitmap));
+    place->second = upload(std::move(*bitmap), true);
     place->second.opaque = opaque;
   }
   place->second.lastUsed = frame_;
@@ -460,7 +462,7 @@ const Renderer::Texture& Renderer::textureOf(const TextBlock& block) {
   auto found = std::find_if(first, last, [&](const auto& each) { return each.second.first == block; });
   if (found == last) {
     DrawnText drawn = drawText(block, pixelsPerUnit_);
-    found = texts_.emplace(block.text, std::pair(block, upload(std::move(drawn.bitmap))));
+    found = texts_.emplace(block.text, std::pair(block, upload(std::move(drawn.bitmap), false)));
     found->second.second.place = drawn.place;
   }
   found->second.second.lastUsed = frame_;
@@ -478,7 +480,7 @@ void Renderer::drawPicture(const DrawItem& item, const PictureUse& use) {
     if (!white_.handle) {
       Bitmap white(2, 2);
       white.pixels.assign(4, 0xffffffff);
-      white_ = upload(std::move(white));
+      white_ = upload(std::move(white), false);
       SDL_SetTextureScaleMode(white_.handle.get(), SDL_ScaleModeNearest);
     }
     const Transform& map = item.toScreen;

@@ -221,9 +221,12 @@ float reachOf(const std::uint32_t* pixels, int width, int height) {
 }
 
 std::optional<std::uint32_t> oneColourOf(const std::vector<std::uint32_t>& pixels) {
-  std::uint32_t densest = 0;
-  for (const std::uint32_t pixel : pixels)
-    if (pixel >> 24 > densest >> 24) densest = pixel;
+  // Most pictures have an opaque pixel, and most differ from it soon after, so neither pass need go far.
+  const auto opaque = std::ranges::find_if(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  std::uint32_t densest = opaque != pixels.end() ? *opaque : 0;
+  if (opaque == pixels.end())
+    for (const std::uint32_t pixel : pixels)
+      if (pixel >> 24 > densest >> 24) densest = pixel;
   const auto near = [&](std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0) return true;

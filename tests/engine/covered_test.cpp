@@ -23,6 +23,14 @@ TEST(OpaqueCoreTest, GrowsFromTheMiddleAsFarAsThePixelsAreOpaque) {
   EXPECT_EQ(opaqueCore(bitmap, {{4, 3}, {5, 4}}).empty(), false);
 }
 
+TEST(OpaqueCoreTest, APictureKnownOpaqueGivesWhatLookingWouldGive) {
+  Bitmap bitmap(10, 8);
+  bitmap.pixels.assign(bitmap.pixels.size(), 0xff336699);
+  for (const Rect inner : {Rect{{4, 3}, {6, 5}}, Rect{{0, 0}, {10, 8}}, Rect{{4.5f, 3}, {4.8f, 5}}})
+    EXPECT_EQ(opaqueCore(bitmap, inner, true), opaqueCore(bitmap, inner)) << inner.min.x;
+  EXPECT_EQ(opaqueCore(bitmap, {{0, 0}, {10, 8}}), (Rect{{1, 1}, {9, 7}}));
+}
+
 TEST(CoveredItemsTest, OnlyWhatACoreAboveHoldsWholeIsCovered) {
   const PixelBox panel{100, 100, 500, 400}, core{110, 110, 490, 390};
   const std::vector<PixelBox> boxes{

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <bit>
 #include <utility>
@@ -19,7 +20,25 @@ void premultiply(std::uint32_t& pixel) {
   pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+// A backdrop's pixels are 3,500 pages of 4 kB, each of which faults when it is first written; the system may give
+// large pixel arrays pages of 2 MB instead, where it allows that.
+std::vector<std::uint32_t> clearPixels(std::size_t count) {
+  constexpr std::uintptr_t kLargePage = 2 << 20;
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(count);
+  const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data()) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto last = (reinterpret_cast<std::uintptr_t>(pixels.data() + count)) & ~(kLargePage - 1);
+#ifdef MADV_HUGEPAGE
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+  pixels.resize(count);
+  return pixels;
+}
+
 }  // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), pixels(clearPixels(static_cast<std::size_t>(width) * height)) {}
 
 std::shared_ptr<cairo_t> cairoOn(const Bitmap& bitmap) {
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data()));

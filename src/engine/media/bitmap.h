@@ -10,7 +10,8 @@ namespace tessara {
 // Pixels in rows from the top, as premultiplied ARGB.
 struct Bitmap {
   Bitmap() = default;
-  Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+  // Clear.
+  Bitmap(int width, int height);
 
   static std::optional<Bitmap> fromPng(const std::string& bytes);
   std::string toPng() const;

@@ -17,12 +17,16 @@ bool opaque(const Bitmap& bitmap, int left, int top, int right, int bottom) {
 
 }  // namespace
 
-Rect opaqueCore(const Bitmap& bitmap, Rect inner) {
+Rect opaqueCore(const Bitmap& bitmap, Rect inner, bool whole) {
   int left = std::max(0, static_cast<int>(std::ceil(inner.min.x)));
   int top = std::max(0, static_cast<int>(std::ceil(inner.min.y)));
   int right = std::min(bitmap.width, static_cast<int>(std::floor(inner.max.x)));
   int bottom = std::min(bitmap.height, static_cast<int>(std::floor(inner.max.y)));
-  if (right <= left || bottom <= top || !opaque(bitmap, left, top, right, bottom)) return {};
+  if (right <= left || bottom <= top) return {};
+  if (whole)
+    left = top = 0, right = bitmap.width, bottom = bitmap.height;
+  else if (!opaque(bitmap, left, top, right, bottom))
+    return {};
   for (bool grown = true; grown;) {
     grown = false;
     if (left > 0 && opaque(bitmap, left - 1, top, left, bottom)) --left, grown = true;

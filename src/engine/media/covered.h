@@ -11,8 +11,8 @@ struct PixelBox;
 
 // The largest part of a picture's pixels, grown out from `inner` a row or a column at a time, that is opaque, less a
 // pixel at each side, which filtering may blend with its clear neighbours. In pixels from the top left; empty when
-// `inner` itself is not opaque.
-Rect opaqueCore(const Bitmap& bitmap, Rect inner);
+// `inner` itself is not opaque. `whole` says that every pixel is already known to be opaque, which saves looking.
+Rect opaqueCore(const Bitmap& bitmap, Rect inner, bool whole = false);
 
 // Which items need not be drawn: those that an opaque part of one drawn above them covers whole. Each item paints no
 // more than its box; `cores` holds what each paints opaque, empty for most.

@@ -421,9 +421,13 @@ void Renderer::setClip(PixelBox clip) {
   SDL_RenderSetClipRect(target_, &box);
 }
 
-Renderer::Texture Renderer::upload(Bitmap bitmap, bool picture) {
+Renderer::Texture Renderer::upload(Bitmap bitmap, const PictureInfo* picture) {
   const bool opaque =
       std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](auto pixel) { return pixel >> 24 == 255; });
+  const Vec2 pixels{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+  // A sliced picture's middle is stretched the most, so that is where an opaque part grows from.
+  const Rect core =
+      picture ? opaqueCore(bitmap, picture->sliced() ? middleOf(pixels, *picture) : Rect{{}, pixels}, opaque) : Rect{};
   if (!opaque) bitmap.unpremultiply();
   SDL_Texture* made =
       SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height);
@@ -432,11 +436,11 @@ Renderer::Texture Renderer::upload(Bitmap bitmap, bool picture) {
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
   // What turning a glow needs, which texts never are.
-  const bool measured = picture && !opaque;
+  const bool measured = picture != nullptr && !opaque;
   const float reach = measured ? reachOf(bitmap.pixels.data(), bitmap.width, bitmap.height)
                                : std::hypot(bitmap.width, bitmap.height) / 2.f;
   const auto colour = measured ? oneColourOf(bitmap.pixels) : std::nullopt;
-  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_, reach, colour};
+  return {{made, SDL_DestroyTexture}, {bitmap.width, bitmap.height}, {}, 0, ++serials_, reach, colour, core};
 }
 
 // The node's own scale is left out of the zoom, so that a scale tween never needs a new texture.
@@ -447,11 +451,7 @@ const Renderer::Texture& Renderer::textureOf(const std::string& picture, const P
     const Vec2 wanted = info.trim.size() * pixelsPerUnit_ * std::exp2(static_cast<float>(halfOctaves) / 2);
     if (rounded(wanted.x) < bitmap->width)
       bitmap = bitmap->scaledTo(std::max(1, rounded(wanted.x)), std::max(1, rounded(wanted.y)));
-    const Vec2 pixels{static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
-    // A sliced picture's middle is stretched the most, so that is where an opaque part grows from.
-    const Rect opaque = opaqueCore(*bitmap, info.sliced() ? middleOf(pixels, info) : Rect{{}, pixels});
-    place->second = upload(std::move(*bitmap), true);
-    place->second.opaque = opaque;
+    place->second = upload(std::move(*bitmap), &info);
   }
   place->second.lastUsed = frame_;
   return place->second;
@@ -462,7 +462,7 @@ const Renderer::Texture& Renderer::textureOf(const TextBlock& block) {
   auto found = std::find_if(first, last, [&](const auto& each) { return each.second.first == block; });
   if (found == last) {
     DrawnText drawn = drawText(block, pixelsPerUnit_);
-    found = texts_.emplace(block.text, std::pair(block, upload(std::move(drawn.bitmap), false)));
+    found = texts_.emplace(block.text, std::pair(block, upload(std::move(drawn.bitmap), nullptr)));
     found->second.second.place = drawn.place;
   }
   found->second.second.lastUsed = frame_;
@@ -480,7 +480,7 @@ void Renderer::drawPicture(const DrawItem& item, const PictureUse& use) {
     if (!white_.handle) {
       Bitmap white(2, 2);
       white.pixels.assign(4, 0xffffffff);
-      white_ = upload(std::move(white), false);
+      white_ = upload(std::move(white), nullptr);
       SDL_SetTextureScaleMode(white_.handle.get(), SDL_ScaleModeNearest);
     }
     const Transform& map = item.toScreen;

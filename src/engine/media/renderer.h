@@ -94,8 +94,8 @@ class Renderer {
   using StretchPart = std::tuple<long, int, int, int, int>;        // the texture, and the part of it
   using StretchKey = std::pair<StretchPart, std::pair<int, int>>;  // and the size it is shown at
 
-  // A picture is measured for turning.
-  Texture upload(Bitmap bitmap, bool picture);
+  // A picture is measured for turning, and for what it paints opaque.
+  Texture upload(Bitmap bitmap, const PictureInfo* picture);
   const Texture& textureOf(const std::string& picture, const PictureInfo& info, float zoom);
   const Texture& textureOf(const TextBlock& block);
   const Texture& pictureTexture(const DrawItem& item, const PictureUse& use, const PictureInfo& info);

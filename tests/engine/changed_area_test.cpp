@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "drive/bot.h"
+#include "engine/media/gl_copy.h"
 #include "engine/media/renderer.h"
 #include "engine/media/show_part.h"
 #include "engine/scene/canvas.h"
@@ -94,6 +95,7 @@ class TwoWays {
         // It stays up for the life of the process, as the window system's libraries keep caches of their own. Without
         // a display SDL falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
+        leaveOutDepthBuffer();  // as the game's window
         if (driver != "offscreen" && driver != "dummy")
           window = {SDL_CreateWindow("Two ways", 0, 0, width, height, SDL_WINDOW_HIDDEN), SDL_DestroyWindow};
         if (window) target = {SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer};

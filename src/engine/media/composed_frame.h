@@ -11,10 +11,12 @@ struct SDL_Texture;
 
 namespace tessara {
 
+class GlCopy;
+
 // OpenGL drawn on the processor wakes its driver's threads for each frame it draws, and takes several times as long as
 // SDL's software renderer to draw the same boxes. There a frame is composed by the software renderer, in a picture
 // kept from frame to frame, and OpenGL only puts the boxes that changed on the window: uploaded into one texture, kept
-// as long as the picture, and copied from there into the back buffer.
+// as long as the picture, and copied from there into the back buffer (see GlCopy).
 class ComposedFrame {
  public:
   explicit ComposedFrame(SDL_Renderer* window);
@@ -38,6 +40,7 @@ class ComposedFrame {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> composer_;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> uploaded_;
+  std::unique_ptr<GlCopy> copy_;  // goes before the texture it copies through
 };
 
 }  // namespace tessara

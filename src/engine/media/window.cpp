@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/media/gl_copy.h"
 #include "engine/media/pictures.h"
 #include "engine/media/renderer.h"
 #include "engine/media/show_part.h"
@@ -29,6 +30,7 @@ Window::Window(const std::string& title, Vec2 size, bool fullscreen) {
   // With no display SDL falls back on a driver that shows nothing, which is only wanted when it is asked for.
   if (!started || (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"))
     throw WindowError("no display to open a window on");
+  leaveOutDepthBuffer();
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -167,6 +168,31 @@ TEST(TurnedPictureTest, NothingIsLeftOutBeyondAGlowsReachAndWhatIsTurnedBlendsOn
     const auto* const got = static_cast<const std::uint32_t*>(ours->pixels);
     for (int i = 0; i < 150 * 130; ++i)
       ASSERT_EQ(got[i], expected[i]) << each.degrees << ", at " << i % 150 << "," << i / 150;
+  }
+}
+
+TEST(TurnedPictureTest, EightPixelsBlendedAtATimeAreTheSameAsOneAtATime) {
+  // The L is opaque up to the picture's edges, where the eight at a time give way to one at a time.
+  const TurnablePicture letter(letterL(), 40, 30, oneColourOf(letterL())), rays(glow(), 60, 60, oneColourOf(glow()));
+  for (const TurnablePicture* picture : {&letter, &rays}) {
+    for (const Case& each : {Case{0, false, 40, 30}, Case{-14.3f, false, 97.4f, 83.1f}, Case{37, true, 120, 80},
+                             Case{200, false, 31, 29}, Case{90, true, 64, 64}}) {
+      for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{153}}) {
+        const Turning turning{70.4f,      61.2f,       each.degrees,         each.mirrored,
+                              each.width, each.height, {245, 166, 35, alpha}};
+        const TurnedBox all = turnedBounds(turning);
+        const TurnedBox box{std::max(all.left, 0), std::max(all.top, 0), std::min(all.right, 150),
+                            std::min(all.bottom, 130)};
+        const Screen wide = patterned(150, 130), narrow = patterned(150, 130);
+        turnOnto(picture->source(), turning, box, static_cast<std::uint32_t*>(wide->pixels), wide->pitch / 4);
+        turnOnto(picture->source(), turning, box, static_cast<std::uint32_t*>(narrow->pixels), narrow->pitch / 4,
+                 false);
+        const auto* const expected = static_cast<const std::uint32_t*>(narrow->pixels);
+        const auto* const got = static_cast<const std::uint32_t*>(wide->pixels);
+        for (int i = 0; i < 150 * 130; ++i)
+          ASSERT_EQ(got[i], expected[i]) << each.degrees << ", at " << i % 150 << "," << i / 150;
+      }
+    }
   }
 }
 

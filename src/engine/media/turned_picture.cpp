@@ -24,17 +24,25 @@ struct RowMap {
   std::int64_t u, v, du, dv;
 };
 
-RowMap rowMap(const TurnedSource& source, const Turning& turning, int y) {
+// The turn, worked out once for all the rows.
+struct Turn {
+  double cosine, sine, scaleX, scaleY;
+};
+
+Turn turnOf(const TurnedSource& source, const Turning& turning) {
   const double angle = turning.degrees * std::numbers::pi / 180;
-  const double cosine = std::cos(angle), sine = std::sin(angle);
-  const double scaleX = source.width / static_cast<double>(turning.width) * (turning.mirrored ? -1 : 1);
-  const double scaleY = source.height / static_cast<double>(turning.height);
+  return {std::cos(angle), std::sin(angle),
+          source.width / static_cast<double>(turning.width) * (turning.mirrored ? -1 : 1),
+          source.height / static_cast<double>(turning.height)};
+}
+
+RowMap rowMap(const TurnedSource& source, const Turning& turning, const Turn& turn, int y) {
   // Back from the screen's turn: the offset from the centre turned the other way, then scaled to the picture's pixels.
   const double dy = y + 0.5 - turning.centreY, dx = 0.5 - turning.centreX;
-  const double u = (dx * cosine + dy * sine) * scaleX + source.width / 2.0 - 0.5;
-  const double v = (-dx * sine + dy * cosine) * scaleY + source.height / 2.0 - 0.5;
+  const double u = (dx * turn.cosine + dy * turn.sine) * turn.scaleX + source.width / 2.0 - 0.5;
+  const double v = (-dx * turn.sine + dy * turn.cosine) * turn.scaleY + source.height / 2.0 - 0.5;
   const auto fixed = [](double value) { return std::llround(value * (1 << kFraction)); };
-  return {fixed(u), fixed(v), fixed(cosine * scaleX), fixed(-sine * scaleY)};
+  return {fixed(u), fixed(v), fixed(turn.cosine * turn.scaleX), fixed(-turn.sine * turn.scaleY)};
 }
 
 std::uint32_t pixelAt(const TurnedSource& source, std::int64_t x, std::int64_t y) {
@@ -269,8 +277,9 @@ void turnColumns(const TurnedSource& source, const Turning& turning, const RowMa
 // The box, turned row by row.
 template <class PutFor>
 void turnBox(const TurnedSource& source, const Turning& turning, TurnedBox box, const PutFor& putFor) {
+  const Turn turn = turnOf(source, turning);
   for (int y = box.top; y < box.bottom; ++y) {
-    const RowMap map = rowMap(source, turning, y);
+    const RowMap map = rowMap(source, turning, turn, y);
     const auto [first, last] = columnsOf(source, turning, map, y, box);
     if (first < last) turnColumns(source, turning, map, first, last, putFor(y));
   }

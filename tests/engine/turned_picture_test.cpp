@@ -196,5 +196,44 @@ TEST(TurnedPictureTest, EightPixelsBlendedAtATimeAreTheSameAsOneAtATime) {
   }
 }
 
+TEST(TurnedPictureTest, AGlowTurnedByNoAngleLooksAsSdlCopiesIt) {
+  const TurnablePicture rays(glow(), 60, 60, oneColourOf(glow()));
+  for (const float side : {60.f, 96.f}) {
+    const Screen theirs = patterned(150, 130), ours = patterned(150, 130);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(SDL_CreateSoftwareRenderer(theirs.get()),
+                                                                        SDL_DestroyRenderer);
+    SDL_Texture* picture = SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 60, 60);
+    SDL_UpdateTexture(picture, nullptr, glow().data(), 60 * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(picture, 245, 166, 35);
+    SDL_SetTextureAlphaMod(picture, 153);
+    const int left = 20, top = 17, size = static_cast<int>(side);
+    const SDL_Rect place{left, top, size, size};
+    SDL_RenderCopy(target.get(), picture, nullptr, &place);
+    SDL_RenderFlush(target.get());
+    SDL_DestroyTexture(picture);
+    const Turning turning{left + side / 2, top + side / 2, 0, false, side, side, {245, 166, 35, 153}};
+    turnOnto(rays.source(), turning, turnedBounds(turning), static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4);
+    // At its own size the same but for how each rounds; larger, each filters in its own way, which shows only at the
+    // rays' sharp edges, and on the whole the two differ by little.
+    const auto* const expected = static_cast<const std::uint32_t*>(theirs->pixels);
+    const auto* const got = static_cast<const std::uint32_t*>(ours->pixels);
+    int most = 0;
+    double apart = 0;
+    for (int i = 0; i < 150 * 130; ++i) {
+      for (const int shift : {16, 8, 0}) {
+        const int each =
+            std::abs(static_cast<int>(got[i] >> shift & 255) - static_cast<int>(expected[i] >> shift & 255));
+        most = std::max(most, each), apart += each;
+      }
+    }
+    if (side == 60)
+      EXPECT_LE(most, 2);
+    else
+      EXPECT_LT(apart / (size * size * 3), 1.5) << side;
+  }
+}
+
 }  // namespace
 }  // namespace tessara

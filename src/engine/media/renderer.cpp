@@ -579,6 +579,7 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
     if (to.w <= 0 || to.h <= 0) return;
     // Shown at its own size in whole pixels, a picture is copied as it is, so a scaled copy would only repeat it.
     const bool scaled = to.w != from.w || to.h != from.h;
+    if (software_ && flip == 0 && copyGlow(texture, from, to)) return;
     if (software_ && scaled && flip == 0 && copyStretched(texture, from, to)) return;
     SDL_RenderCopyEx(target_, handle, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
@@ -644,6 +645,20 @@ SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, 
   SDL_SetTextureColorMod(made, toByte(tint.r), toByte(tint.g), toByte(tint.b));
   SDL_SetTextureAlphaMod(made, toByte(tint.a));
   return made;
+}
+
+// SDL blends a tinted picture through its slowest blitter, which for a glow that covers much of the screen costs more
+// than all else in the frame. A glow, all of one colour and clear all round its edge (which lies further from its
+// centre than its reach), is blended here instead, filtered as a turned picture is, by no angle: at its edge both
+// filter in only clear pixels.
+bool Renderer::copyGlow(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to) {
+  const bool whole =
+      from.x == 0 && from.y == 0 && from.w == rounded(texture.pixels.x) && from.h == rounded(texture.pixels.y);
+  if (!texture.colour || !whole || texture.reach >= std::min(from.w, from.h) / 2.f - 0.5f || !writablePixels())
+    return false;
+  const SDL_FRect place{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                        static_cast<float>(to.h)};
+  return turnHere(texture, from, place, 0, false);
 }
 
 // The software renderer turns a picture by first scaling the part of it into a new picture of the whole size shown,

@@ -111,6 +111,7 @@ class Renderer {
   void drawFan(const DrawItem& item, const Texture& texture, Rect rect, float share);
   void copy(const DrawItem& item, const Texture& texture, Rect source, Rect rect);
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+  bool copyGlow(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
   SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
   bool turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -167,6 +168,70 @@ TEST(TurnedPictureTest, NothingIsLeftOutBeyondAGlowsReachAndWhatIsTurnedBlendsOn
     const auto* const got = static_cast<const std::uint32_t*>(ours->pixels);
     for (int i = 0; i < 150 * 130; ++i)
       ASSERT_EQ(got[i], expected[i]) << each.degrees << ", at " << i % 150 << "," << i / 150;
+  }
+}
+
+TEST(TurnedPictureTest, EightPixelsBlendedAtATimeAreTheSameAsOneAtATime) {
+  // The L is opaque up to the picture's edges, where the eight at a time give way to one at a time.
+  const TurnablePicture letter(letterL(), 40, 30, oneColourOf(letterL())), rays(glow(), 60, 60, oneColourOf(glow()));
+  for (const TurnablePicture* picture : {&letter, &rays}) {
+    for (const Case& each : {Case{0, false, 40, 30}, Case{-14.3f, false, 97.4f, 83.1f}, Case{37, true, 120, 80},
+                             Case{200, false, 31, 29}, Case{90, true, 64, 64}}) {
+      for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{153}}) {
+        const Turning turning{70.4f,      61.2f,       each.degrees,         each.mirrored,
+                              each.width, each.height, {245, 166, 35, alpha}};
+        const TurnedBox all = turnedBounds(turning);
+        const TurnedBox box{std::max(all.left, 0), std::max(all.top, 0), std::min(all.right, 150),
+                            std::min(all.bottom, 130)};
+        const Screen wide = patterned(150, 130), narrow = patterned(150, 130);
+        turnOnto(picture->source(), turning, box, static_cast<std::uint32_t*>(wide->pixels), wide->pitch / 4);
+        turnOnto(picture->source(), turning, box, static_cast<std::uint32_t*>(narrow->pixels), narrow->pitch / 4,
+                 false);
+        const auto* const expected = static_cast<const std::uint32_t*>(narrow->pixels);
+        const auto* const got = static_cast<const std::uint32_t*>(wide->pixels);
+        for (int i = 0; i < 150 * 130; ++i)
+          ASSERT_EQ(got[i], expected[i]) << each.degrees << ", at " << i % 150 << "," << i / 150;
+      }
+    }
+  }
+}
+
+TEST(TurnedPictureTest, AGlowTurnedByNoAngleLooksAsSdlCopiesIt) {
+  const TurnablePicture rays(glow(), 60, 60, oneColourOf(glow()));
+  for (const float side : {60.f, 96.f}) {
+    const Screen theirs = patterned(150, 130), ours = patterned(150, 130);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(SDL_CreateSoftwareRenderer(theirs.get()),
+                                                                        SDL_DestroyRenderer);
+    SDL_Texture* picture = SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 60, 60);
+    SDL_UpdateTexture(picture, nullptr, glow().data(), 60 * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(picture, 245, 166, 35);
+    SDL_SetTextureAlphaMod(picture, 153);
+    const int left = 20, top = 17, size = static_cast<int>(side);
+    const SDL_Rect place{left, top, size, size};
+    SDL_RenderCopy(target.get(), picture, nullptr, &place);
+    SDL_RenderFlush(target.get());
+    SDL_DestroyTexture(picture);
+    const Turning turning{left + side / 2, top + side / 2, 0, false, side, side, {245, 166, 35, 153}};
+    turnOnto(rays.source(), turning, turnedBounds(turning), static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4);
+    // At its own size the same but for how each rounds; larger, each filters in its own way, which shows only at the
+    // rays' sharp edges, and on the whole the two differ by little.
+    const auto* const expected = static_cast<const std::uint32_t*>(theirs->pixels);
+    const auto* const got = static_cast<const std::uint32_t*>(ours->pixels);
+    int most = 0;
+    double apart = 0;
+    for (int i = 0; i < 150 * 130; ++i) {
+      for (const int shift : {16, 8, 0}) {
+        const int each =
+            std::abs(static_cast<int>(got[i] >> shift & 255) - static_cast<int>(expected[i] >> shift & 255));
+        most = std::max(most, each), apart += each;
+      }
+    }
+    if (side == 60)
+      EXPECT_LE(most, 2);
+    else
+      EXPECT_LT(apart / (size * size * 3), 1.5) << side;
   }
 }
 

@@ -274,8 +274,7 @@ void Renderer::paint(const DrawList& list, PixelBox area) {
   setClip(area);
   const SDL_Rect box{area.left, area.top, area.right - area.left, area.bottom - area.top};
   std::size_t first = 0;
-  if (beneath_) {
-    SDL_RenderCopy(target_, beneath_.get(), &box, &box);
+  if (beneathCount_ > 0 && putBeneath(box)) {
     first = beneathCount_;
   } else {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -301,7 +300,7 @@ void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
   const bool moving = frame_ - std::exchange(lastDraw_, frame_) <= kMostFramesApart;
   stillFor_ = moving && still == stillBefore_ ? stillFor_ + 1 : 0;
   stillBefore_ = still;
-  if (whole || !moving || still < beneathCount_) beneath_.reset(), beneathCount_ = 0;
+  if (whole || !moving || still < beneathCount_) forgetBeneath();
   long changed = 0;
   for (const PixelBox& box : drawn_) changed += box.area();
   // Making it costs a frame drawn whole, which pays only for what moves on for a while, not for a change of screens.
@@ -312,7 +311,7 @@ void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
   SDL_Texture* const made =
       SDL_CreateTexture(target_, screenFormat(), SDL_TEXTUREACCESS_TARGET, screen_.right, screen_.bottom);
   if (!made) return;
-  beneath_.reset(), beneathCount_ = 0;
+  forgetBeneath();
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
   SDL_Texture* const back = SDL_GetRenderTarget(target_);
   SDL_SetRenderTarget(target_, made);
@@ -321,9 +320,36 @@ void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
   paint(bottom, screen_);
   SDL_SetRenderTarget(target_, back);
   beneath_ = {made, SDL_DestroyTexture};
+  if (keepBeneathAsPixels(made)) beneath_.reset();
   beneathCount_ = still;
   beneathMade_ = frame_;
 }
+
+bool Renderer::keepBeneathAsPixels(SDL_Texture* made) {
+  if (!writablePixels()) return false;
+  beneathPixels_.resize(static_cast<std::size_t>(screen_.right) * screen_.bottom);
+  SDL_Texture* const back = SDL_GetRenderTarget(target_);
+  SDL_SetRenderTarget(target_, made);
+  const bool read =
+      SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB888, beneathPixels_.data(), screen_.right * 4) == 0;
+  SDL_SetRenderTarget(target_, back);
+  if (!read) beneathPixels_ = {};
+  return read;
+}
+
+bool Renderer::putBeneath(const SDL_Rect& box) {
+  if (beneath_) return SDL_RenderCopy(target_, beneath_.get(), &box, &box) == 0;
+  SDL_Surface* const pixels = writablePixels();
+  if (!pixels || beneathPixels_.empty()) return false;
+  SDL_RenderFlush(target_);
+  for (int y = box.y; y < box.y + box.h; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch + box.x * 4,
+                beneathPixels_.data() + static_cast<std::ptrdiff_t>(y) * screen_.right + box.x,
+                static_cast<std::size_t>(box.w) * 4);
+  return true;
+}
+
+void Renderer::forgetBeneath() { beneath_.reset(), beneathPixels_ = {}, beneathCount_ = 0; }
 
 void Renderer::paintItem(const DrawItem& item) {
   itemClip_ = pixelsOf(item.clip).intersection(area_);
@@ -553,6 +579,7 @@ void Renderer::copy(const DrawItem& item, const Texture& texture, Rect source, R
     if (to.w <= 0 || to.h <= 0) return;
     // Shown at its own size in whole pixels, a picture is copied as it is, so a scaled copy would only repeat it.
     const bool scaled = to.w != from.w || to.h != from.h;
+    if (software_ && flip == 0 && copyGlow(texture, from, to)) return;
     if (software_ && scaled && flip == 0 && copyStretched(texture, from, to)) return;
     SDL_RenderCopyEx(target_, handle, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
@@ -618,6 +645,20 @@ SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, 
   SDL_SetTextureColorMod(made, toByte(tint.r), toByte(tint.g), toByte(tint.b));
   SDL_SetTextureAlphaMod(made, toByte(tint.a));
   return made;
+}
+
+// SDL blends a tinted picture through its slowest blitter, which for a glow that covers much of the screen costs more
+// than all else in the frame. A glow, all of one colour and clear all round its edge (which lies further from its
+// centre than its reach), is blended here instead, filtered as a turned picture is, by no angle: at its edge both
+// filter in only clear pixels.
+bool Renderer::copyGlow(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to) {
+  const bool whole =
+      from.x == 0 && from.y == 0 && from.w == rounded(texture.pixels.x) && from.h == rounded(texture.pixels.y);
+  if (!texture.colour || !whole || texture.reach >= std::min(from.w, from.h) / 2.f - 0.5f || !writablePixels())
+    return false;
+  const SDL_FRect place{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                        static_cast<float>(to.h)};
+  return turnHere(texture, from, place, 0, false);
 }
 
 // The software renderer turns a picture by first scaling the part of it into a new picture of the whole size shown,
@@ -757,7 +798,7 @@ void Renderer::forgetTextures() {
   texts_.clear();
   stretched_.clear();
   white_ = {};
-  beneath_.reset(), beneathCount_ = 0;
+  forgetBeneath();
   turned_.reset(), turnedWidth_ = 0;
 }
 

@@ -62,7 +62,7 @@ class Renderer {
   // Called when the loaded scenes change: the next frame drawn lets go of the pictures it does not show.
   void scenesChanged() {
     scenesChanged_ = true;
-    beneath_.reset(), beneathCount_ = 0;  // before the new scenes' pictures come
+    forgetBeneath();  // before the new scenes' pictures come
   }
   // The kept picture may have lost its pixels (a reset device, a window shown again): the next frame is drawn whole.
   void drawWholeNext() { wholeNext_ = true; }
@@ -111,6 +111,7 @@ class Renderer {
   void drawFan(const DrawItem& item, const Texture& texture, Rect rect, float share);
   void copy(const DrawItem& item, const Texture& texture, Rect source, Rect rect);
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+  bool copyGlow(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
   SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
   bool turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
@@ -125,7 +126,10 @@ class Renderer {
   void forgetTextures();
   void putOnWindow();
   void evict();
-  bool keptBeneath(long lastUsed) const { return beneath_ && lastUsed >= beneathMade_; }
+  bool keptBeneath(long lastUsed) const { return beneathCount_ > 0 && lastUsed >= beneathMade_; }
+  bool keepBeneathAsPixels(SDL_Texture* made);
+  bool putBeneath(const SDL_Rect& box);
+  void forgetBeneath();
   void capUnseen();
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
   static long bytesOf(const Texture& texture) { return static_cast<long>(texture.pixels.x * texture.pixels.y) * 4; }
@@ -158,11 +162,14 @@ class Renderer {
   bool wholeNext_ = true;
   ShowPart showPart_;
   // The frame's bottom items that stayed the same for a while, drawn over the backdrop once, so that a box drawn again
-  // starts from them. Only the software renderer keeps it: there a copy costs little beside drawing them.
+  // starts from them. Only the software renderer keeps it: there a copy costs little beside drawing them. Where the
+  // frame's pixels can be written, it is kept as pixels of its own, and copied in place of SDL's copy, whose stores
+  // go round the cache, so that what is drawn over it then reads the pixels from memory.
   std::shared_ptr<SDL_Texture> beneath_;
-  std::size_t beneathCount_ = 0;  // of the items in it
-  long beneathMade_ = 0;          // the frame
-  long lastDraw_ = 0;             // the frame
+  std::vector<std::uint32_t> beneathPixels_;  // rows of the screen's width
+  std::size_t beneathCount_ = 0;              // of the items in it
+  long beneathMade_ = 0;                      // the frame
+  long lastDraw_ = 0;                         // the frame
   std::size_t stillBefore_ = 0;
   int stillFor_ = 0;     // draws in a row
   PixelBox keptScreen_;  // that the back buffer was drawn at

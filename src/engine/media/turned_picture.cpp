@@ -7,6 +7,10 @@
 #include <numbers>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace tessara {
 namespace {
 
@@ -20,17 +24,25 @@ struct RowMap {
   std::int64_t u, v, du, dv;
 };
 
-RowMap rowMap(const TurnedSource& source, const Turning& turning, int y) {
+// The turn, worked out once for all the rows.
+struct Turn {
+  double cosine, sine, scaleX, scaleY;
+};
+
+Turn turnOf(const TurnedSource& source, const Turning& turning) {
   const double angle = turning.degrees * std::numbers::pi / 180;
-  const double cosine = std::cos(angle), sine = std::sin(angle);
-  const double scaleX = source.width / static_cast<double>(turning.width) * (turning.mirrored ? -1 : 1);
-  const double scaleY = source.height / static_cast<double>(turning.height);
+  return {std::cos(angle), std::sin(angle),
+          source.width / static_cast<double>(turning.width) * (turning.mirrored ? -1 : 1),
+          source.height / static_cast<double>(turning.height)};
+}
+
+RowMap rowMap(const TurnedSource& source, const Turning& turning, const Turn& turn, int y) {
   // Back from the screen's turn: the offset from the centre turned the other way, then scaled to the picture's pixels.
   const double dy = y + 0.5 - turning.centreY, dx = 0.5 - turning.centreX;
-  const double u = (dx * cosine + dy * sine) * scaleX + source.width / 2.0 - 0.5;
-  const double v = (-dx * sine + dy * cosine) * scaleY + source.height / 2.0 - 0.5;
+  const double u = (dx * turn.cosine + dy * turn.sine) * turn.scaleX + source.width / 2.0 - 0.5;
+  const double v = (-dx * turn.sine + dy * turn.cosine) * turn.scaleY + source.height / 2.0 - 0.5;
   const auto fixed = [](double value) { return std::llround(value * (1 << kFraction)); };
-  return {fixed(u), fixed(v), fixed(cosine * scaleX), fixed(-sine * scaleY)};
+  return {fixed(u), fixed(v), fixed(turn.cosine * turn.scaleX), fixed(-turn.sine * turn.scaleY)};
 }
 
 std::uint32_t pixelAt(const TurnedSource& source, std::int64_t x, std::int64_t y) {
@@ -110,9 +122,90 @@ std::pair<int, int> columnsOf(const TurnedSource& source, const Turning& turning
   return {static_cast<int>(first), static_cast<int>(last)};
 }
 
+#if defined(__x86_64__)
+#define TESSARA_WIDE __attribute__((target("avx2")))
+
+// Each pair of 16 bits times a weight of at most 255 in the lower 16 bits of each 32, the pair kept by 0x00ff00ff.
+TESSARA_WIDE __m256i weighedPairs(__m256i pairs, __m256i weight) {
+  return _mm256_mullo_epi16(pairs, _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16)));
+}
+
+// The four bytes of each pixel weighted as blendOver's `part` weighs them.
+TESSARA_WIDE __m256i weighedBytes(__m256i value, __m256i weight) {
+  const __m256i pairs = _mm256_set1_epi32(0x00ff00ff);
+  const __m256i low = _mm256_srli_epi16(weighedPairs(_mm256_and_si256(value, pairs), weight), 8);
+  const __m256i high = weighedPairs(_mm256_and_si256(_mm256_srli_epi32(value, 8), pairs), weight);
+  return _mm256_or_si256(low, _mm256_andnot_si256(pairs, high));
+}
+
+// The two alphas of each pair as read, the left one in the lowest byte, weighted between them.
+TESSARA_WIDE __m256i acrossPair(__m256i pair, __m256i fx) {
+  const __m256i byte = _mm256_set1_epi32(0xff), one = _mm256_set1_epi32(kOne);
+  const __m256i left = _mm256_and_si256(pair, byte), right = _mm256_and_si256(_mm256_srli_epi32(pair, 8), byte);
+  const __m256i sum =
+      _mm256_add_epi32(_mm256_mullo_epi16(left, _mm256_sub_epi32(one, fx)), _mm256_mullo_epi16(right, fx));
+  return _mm256_srli_epi32(sum, kWeightBits);
+}
+
+// Blends eight pixels of a row of a picture of one colour, turned, straight onto the target, as the steps below do
+// one at a time: the four alphas around each place are read as two runs of four bytes (which is quicker than the
+// processor's gathers), and each step is taken in 16 bits.
+// Runs while all eight places, and the bytes read past them, lie inside the picture; returns how far it got.
+TESSARA_WIDE int blendAlphaWide(const TurnedSource& source, std::int32_t& u, std::int32_t& v, std::int32_t du,
+                                std::int32_t dv, int x, int last, std::uint32_t colour, std::uint32_t alpha,
+                                std::uint32_t* row) {
+  // Each gather reads four bytes from the left pixel, so the row below the lower one must exist as well.
+  const auto inside = [&](std::int32_t eachU, std::int32_t eachV) {
+    const std::int32_t atX = eachU >> kFraction, atY = eachV >> kFraction;
+    return atX >= 0 && atY >= 0 && atX + 1 < source.width && atY + 2 < source.height;
+  };
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i weight = _mm256_set1_epi32(kOne - 1);
+  const __m256i one = _mm256_set1_epi32(kOne), tint = _mm256_set1_epi32(static_cast<int>(alpha));
+  const __m256i half = _mm256_set1_epi32(128), full = _mm256_set1_epi32(255);
+  const __m256i above = _mm256_set1_epi32(static_cast<int>(colour | 0xff000000));
+  for (; x + 8 <= last && inside(u, v) && inside(u + 7 * du, v + 7 * dv); x += 8, u += 8 * du, v += 8 * dv) {
+    const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
+    const __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dv)));
+    std::array<int, 8> tops{}, bottoms{};
+    for (int i = 0; i < 8; ++i) {
+      const std::uint8_t* const from = source.alpha +
+                                       static_cast<std::ptrdiff_t>((v + i * dv) >> kFraction) * source.width +
+                                       ((u + i * du) >> kFraction);
+      std::memcpy(&tops[i], from, 4);
+      std::memcpy(&bottoms[i], from + source.width, 4);
+    }
+    const __m256i top = _mm256_setr_epi32(tops[0], tops[1], tops[2], tops[3], tops[4], tops[5], tops[6], tops[7]);
+    const __m256i bottom = _mm256_setr_epi32(bottoms[0], bottoms[1], bottoms[2], bottoms[3], bottoms[4], bottoms[5],
+                                             bottoms[6], bottoms[7]);
+    const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(us, kFraction - kWeightBits), weight);
+    const __m256i fy = _mm256_and_si256(_mm256_srai_epi32(vs, kFraction - kWeightBits), weight);
+    const __m256i upper = acrossPair(top, fx), lower = acrossPair(bottom, fx);
+    const __m256i filtered = _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_mullo_epi16(upper, _mm256_sub_epi32(one, fy)), _mm256_mullo_epi16(lower, fy)),
+        kWeightBits);
+    const __m256i shaded = _mm256_add_epi32(_mm256_mullo_epi16(filtered, tint), half);
+    const __m256i shade = _mm256_srli_epi32(_mm256_add_epi32(shaded, _mm256_srli_epi32(shaded, 8)), 8);
+    std::uint32_t* const to = row + x;
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i mixed =
+        _mm256_add_epi32(weighedBytes(above, shade), weighedBytes(below, _mm256_sub_epi32(full, shade)));
+    const __m256i clear = _mm256_cmpeq_epi32(shade, _mm256_setzero_si256()), opaque = _mm256_cmpeq_epi32(shade, full);
+    const __m256i blended = _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, above, opaque), below, clear);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), blended);
+  }
+  return x;
+}
+
+bool turnsWide() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#endif
+
 // The same for a picture of one colour, tinted once. The alpha is worked out for a run of pixels at a time, in steps
 // that the processor can take for several pixels at once; each step fits in 16 bits, eight of which it multiplies at
-// once.
+// once. `put` may take the pixels ahead a wider way first.
 template <class Put>
 void turnAlphaColumns(const TurnedSource& source, const Turning& turning, std::int32_t u, std::int32_t v,
                       std::int32_t du, std::int32_t dv, int first, int last, const Put& put) {
@@ -127,6 +220,8 @@ void turnAlphaColumns(const TurnedSource& source, const Turning& turning, std::i
     return x >= 0 && y >= 0 && x + 1 < source.width && y + 1 < source.height;
   };
   for (int x = first; x < last; x += kRun) {
+    x = put.ahead(source, u, v, du, dv, x, last, colour, alpha);
+    if (x >= last) break;
     const int count = std::min(kRun, last - x);
     for (int i = 0; i < kRun; ++i) us[i] = u + i * du, vs[i] = v + i * dv;
     // The places lie on a line, so the whole run is inside the picture when its ends are.
@@ -182,8 +277,9 @@ void turnColumns(const TurnedSource& source, const Turning& turning, const RowMa
 // The box, turned row by row.
 template <class PutFor>
 void turnBox(const TurnedSource& source, const Turning& turning, TurnedBox box, const PutFor& putFor) {
+  const Turn turn = turnOf(source, turning);
   for (int y = box.top; y < box.bottom; ++y) {
-    const RowMap map = rowMap(source, turning, y);
+    const RowMap map = rowMap(source, turning, turn, y);
     const auto [first, last] = columnsOf(source, turning, map, y, box);
     if (first < last) turnColumns(source, turning, map, first, last, putFor(y));
   }
@@ -270,15 +366,27 @@ struct Write {
     std::uint32_t* const to = out + (x - left);
     for (int i = 0; i < count; ++i) to[i] = shades[i] ? static_cast<std::uint32_t>(shades[i]) << 24 | colour : 0;
   }
+  int ahead(const TurnedSource&, std::int32_t&, std::int32_t&, std::int32_t, std::int32_t, int x, int, std::uint32_t,
+            std::uint32_t) const {
+    return x;
+  }
 };
 
 // Blends the turned pixels over the target's.
 struct Blend {
   std::uint32_t* row;
+  bool wide;
   void operator()(int x, std::uint32_t pixel) const { row[x] = blendOver(row[x], pixel); }
   void run(int x, const std::uint16_t* shades, int count, std::uint32_t colour) const {
     std::uint32_t* const to = row + x;
     for (int i = 0; i < count; ++i) to[i] = blendOver(to[i], static_cast<std::uint32_t>(shades[i]) << 24 | colour);
+  }
+  int ahead(const TurnedSource& source, std::int32_t& u, std::int32_t& v, std::int32_t du, std::int32_t dv, int x,
+            int last, std::uint32_t colour, std::uint32_t alpha) const {
+#if defined(__x86_64__)
+    if (wide) return blendAlphaWide(source, u, v, du, dv, x, last, colour, alpha, row);
+#endif
+    return x;
   }
 };
 
@@ -292,8 +400,14 @@ void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox b
   });
 }
 
-void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch) {
-  turnBox(source, turning, box, [&](int y) { return Blend{target + static_cast<std::ptrdiff_t>(y) * pitch}; });
+void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch,
+              bool wide) {
+#if defined(__x86_64__)
+  wide = wide && turnsWide();
+#else
+  wide = false;
+#endif
+  turnBox(source, turning, box, [&](int y) { return Blend{target + static_cast<std::ptrdiff_t>(y) * pitch, wide}; });
 }
 
 }  // namespace tessara

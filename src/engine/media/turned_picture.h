@@ -68,8 +68,10 @@ void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox b
 
 // Blends the turned picture straight onto the target's pixels in `box`, which are XRGB from the target's first pixel,
 // `pitch` pixels a row: the same as blending what turnPicture writes over them with SDL's software renderer, without
-// the pass that writes it and the clear pixels around it.
-void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch);
+// the pass that writes it and the clear pixels around it. Where the processor can, and `wide` allows, a picture of one
+// colour is blended eight pixels at a time, to the same pixels.
+void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch,
+              bool wide = true);
 
 // A straight ARGB pixel blended over an XRGB one, rounded as SDL's software renderer blends: without branches, so
 // that a run of them is blended several at once.

@@ -649,13 +649,12 @@ SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, 
 
 // SDL blends a tinted picture through its slowest blitter, which for a glow that covers much of the screen costs more
 // than all else in the frame. A glow, all of one colour and clear all round its edge (which lies further from its
-// centre than its reach), is blended here instead, filtered as a turned picture is, by no angle: at its edge both
-// filter in only clear pixels.
+// centre than its reach), is drawn as a picture turned by no angle instead: at its edge both filter in only clear
+// pixels. It is drawn so wherever it goes, beneath too, so that a box drawn again gives the same pixels.
 bool Renderer::copyGlow(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to) {
   const bool whole =
       from.x == 0 && from.y == 0 && from.w == rounded(texture.pixels.x) && from.h == rounded(texture.pixels.y);
-  if (!texture.colour || !whole || texture.reach >= std::min(from.w, from.h) / 2.f - 0.5f || !writablePixels())
-    return false;
+  if (!texture.colour || !whole || texture.reach >= std::min(from.w, from.h) / 2.f - 0.5f) return false;
   const SDL_FRect place{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
                         static_cast<float>(to.h)};
   return turnHere(texture, from, place, 0, false);

@@ -274,7 +274,8 @@ void Renderer::paint(const DrawList& list, PixelBox area) {
   setClip(area);
   const SDL_Rect box{area.left, area.top, area.right - area.left, area.bottom - area.top};
   std::size_t first = 0;
-  if (beneathCount_ > 0 && putBeneath(box)) {
+  if (beneath_) {
+    SDL_RenderCopy(target_, beneath_.get(), &box, &box);
     first = beneathCount_;
   } else {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -320,36 +321,11 @@ void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
   paint(bottom, screen_);
   SDL_SetRenderTarget(target_, back);
   beneath_ = {made, SDL_DestroyTexture};
-  if (keepBeneathAsPixels(made)) beneath_.reset();
   beneathCount_ = still;
   beneathMade_ = frame_;
 }
 
-bool Renderer::keepBeneathAsPixels(SDL_Texture* made) {
-  if (!writablePixels()) return false;
-  beneathPixels_.resize(static_cast<std::size_t>(screen_.right) * screen_.bottom);
-  SDL_Texture* const back = SDL_GetRenderTarget(target_);
-  SDL_SetRenderTarget(target_, made);
-  const bool read =
-      SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB888, beneathPixels_.data(), screen_.right * 4) == 0;
-  SDL_SetRenderTarget(target_, back);
-  if (!read) beneathPixels_ = {};
-  return read;
-}
-
-bool Renderer::putBeneath(const SDL_Rect& box) {
-  if (beneath_) return SDL_RenderCopy(target_, beneath_.get(), &box, &box) == 0;
-  SDL_Surface* const pixels = writablePixels();
-  if (!pixels || beneathPixels_.empty()) return false;
-  SDL_RenderFlush(target_);
-  for (int y = box.y; y < box.y + box.h; ++y)
-    std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch + box.x * 4,
-                beneathPixels_.data() + static_cast<std::ptrdiff_t>(y) * screen_.right + box.x,
-                static_cast<std::size_t>(box.w) * 4);
-  return true;
-}
-
-void Renderer::forgetBeneath() { beneath_.reset(), beneathPixels_ = {}, beneathCount_ = 0; }
+void Renderer::forgetBeneath() { beneath_.reset(), beneathCount_ = 0; }
 
 void Renderer::paintItem(const DrawItem& item) {
   itemClip_ = pixelsOf(item.clip).intersection(area_);

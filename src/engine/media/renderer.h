@@ -126,9 +126,7 @@ class Renderer {
   void forgetTextures();
   void putOnWindow();
   void evict();
-  bool keptBeneath(long lastUsed) const { return beneathCount_ > 0 && lastUsed >= beneathMade_; }
-  bool keepBeneathAsPixels(SDL_Texture* made);
-  bool putBeneath(const SDL_Rect& box);
+  bool keptBeneath(long lastUsed) const { return beneath_ && lastUsed >= beneathMade_; }
   void forgetBeneath();
   void capUnseen();
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
@@ -162,14 +160,11 @@ class Renderer {
   bool wholeNext_ = true;
   ShowPart showPart_;
   // The frame's bottom items that stayed the same for a while, drawn over the backdrop once, so that a box drawn again
-  // starts from them. Only the software renderer keeps it: there a copy costs little beside drawing them. Where the
-  // frame's pixels can be written, it is kept as pixels of its own, and copied in place of SDL's copy, whose stores
-  // go round the cache, so that what is drawn over it then reads the pixels from memory.
+  // starts from them. Only the software renderer keeps it: there a copy costs little beside drawing them.
   std::shared_ptr<SDL_Texture> beneath_;
-  std::vector<std::uint32_t> beneathPixels_;  // rows of the screen's width
-  std::size_t beneathCount_ = 0;              // of the items in it
-  long beneathMade_ = 0;                      // the frame
-  long lastDraw_ = 0;                         // the frame
+  std::size_t beneathCount_ = 0;  // of the items in it
+  long beneathMade_ = 0;          // the frame
+  long lastDraw_ = 0;             // the frame
   std::size_t stillBefore_ = 0;
   int stillFor_ = 0;     // draws in a row
   PixelBox keptScreen_;  // that the back buffer was drawn at

@@ -20,8 +20,13 @@ class Screens {
     game.waitForButton("Accept adverts");
     leaveAlone("The privacy prompt", kStill);
     game.press("Accept adverts");
-    playUntil([&] { return game.hasButton("Double") && game.hasButton("Claim"); }, "the room's reward");
+    // Its title is a part of that of the list of rewards kept for later. It is looked for in every frame, as the bot
+    // takes its Continue as soon as it rests.
+    playUntil([&] { return game.hasText("Your Reward") && !game.hasScene("TimerReward"); }, "the room's reward", 1);
     leaveAlone("The room-complete reward", kLittleMoving);
+    // The first Double and Claim that the bot meets after the first room: the gift that the daily bonus opens.
+    playUntil([&] { return game.hasButton("Double") && game.hasButton("Claim"); }, "the daily bonus's gift");
+    leaveAlone("The daily bonus's gift", kLittleMoving);
     device_.bot.play(13);  // past the level that brings the daily bonus
     leaveAlone("The level-complete panel", kLittleMoving);
     device_.bot.returnToPlay();
@@ -72,11 +77,11 @@ class Screens {
   void waitUntil(const std::function<bool()>& seen, const std::string& what) { device_.game.waitUntil(seen, what); }
 
   // The bot plays on until the screen is seen, and is stopped there, before it taps anything on it.
-  void playUntil(const std::function<bool()>& seen, const std::string& what) {
+  void playUntil(const std::function<bool()>& seen, const std::string& what, int every = 10) {
     struct Seen {};
     Driver& game = device_.game;
     game.afterFrame = [&] {
-      if (game.frames() % 10 == 0 && seen()) throw Seen{};
+      if (game.frames() % every == 0 && seen()) throw Seen{};
     };
     try {
       device_.bot.play(kLastLevel);

@@ -20,8 +20,8 @@ class Screens {
     game.waitForButton("Accept adverts");
     leaveAlone("The privacy prompt", kStill);
     game.press("Accept adverts");
-    // Its title is a part of that of the list of rewards kept for later. It is looked for in every frame, as the bot
-    // takes its Continue as soon as it rests.
+    // Its title is a part of that of the list of rewards kept for later. It is looked for after every frame, so that
+    // the bot cannot take its Continue first.
     playUntil([&] { return game.hasText("Your Reward") && !game.hasScene("TimerReward"); }, "the room's reward", 1);
     leaveAlone("The room-complete reward", kLittleMoving);
     // The first Double and Claim that the bot meets after the first room: the gift that the daily bonus opens.

@@ -9,52 +9,55 @@
 
 namespace tessara {
 
-// Only what the copy calls, found through SDL, which loads OpenGL itself.
-struct GlCopy::Calls {
-  decltype(&glGetIntegerv) getIntegerv = nullptr;
-  decltype(&glIsEnabled) isEnabled = nullptr;
-  decltype(&glEnable) enable = nullptr;
-  decltype(&glDisable) disable = nullptr;
-  decltype(&glViewport) viewport = nullptr;
-  decltype(&glPixelStorei) pixelStorei = nullptr;
-  decltype(&glTexParameteri) texParameteri = nullptr;
-  decltype(&glTexImage2D) texImage2D = nullptr;
-  decltype(&glTexSubImage2D) texSubImage2D = nullptr;
-  decltype(&glBegin) begin = nullptr;
-  decltype(&glEnd) end = nullptr;
-  decltype(&glTexCoord2f) texCoord2f = nullptr;
-  decltype(&glVertex2f) vertex2f = nullptr;
-  PFNGLCREATESHADERPROC createShader = nullptr;
-  PFNGLSHADERSOURCEPROC shaderSource = nullptr;
-  PFNGLCOMPILESHADERPROC compileShader = nullptr;
-  PFNGLGETSHADERIVPROC getShaderiv = nullptr;
-  PFNGLATTACHSHADERPROC attachShader = nullptr;
-  PFNGLDELETESHADERPROC deleteShader = nullptr;
-  PFNGLCREATEPROGRAMPROC createProgram = nullptr;
-  PFNGLLINKPROGRAMPROC linkProgram = nullptr;
-  PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
-  PFNGLUSEPROGRAMPROC useProgram = nullptr;
-  PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
+namespace {
 
-  bool load() {
-    return find(getIntegerv, "glGetIntegerv") && find(isEnabled, "glIsEnabled") && find(enable, "glEnable") &&
-           find(disable, "glDisable") && find(viewport, "glViewport") && find(pixelStorei, "glPixelStorei") &&
-           find(texParameteri, "glTexParameteri") && find(texImage2D, "glTexImage2D") &&
-           find(texSubImage2D, "glTexSubImage2D") && find(begin, "glBegin") && find(end, "glEnd") &&
-           find(texCoord2f, "glTexCoord2f") && find(vertex2f, "glVertex2f") && find(createShader, "glCreateShader") &&
-           find(shaderSource, "glShaderSource") && find(compileShader, "glCompileShader") &&
-           find(getShaderiv, "glGetShaderiv") && find(attachShader, "glAttachShader") &&
-           find(deleteShader, "glDeleteShader") && find(createProgram, "glCreateProgram") &&
-           find(linkProgram, "glLinkProgram") && find(getProgramiv, "glGetProgramiv") &&
-           find(useProgram, "glUseProgram") && find(deleteProgram, "glDeleteProgram");
+// One of OpenGL's calls, found by its name through SDL, which loads OpenGL itself, as it is made. One not found
+// leaves `allFound` false.
+template <typename Call>
+class GlCall {
+ public:
+  GlCall(const char* name, bool& allFound) : call_(reinterpret_cast<Call>(SDL_GL_GetProcAddress(name))) {
+    allFound = allFound && call_ != nullptr;
+  }
+
+  template <typename... Arguments>
+  auto operator()(Arguments... arguments) const {
+    return call_(arguments...);
   }
 
  private:
-  template <typename Call>
-  static bool find(Call& call, const char* name) {
-    call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
-    return call != nullptr;
-  }
+  Call call_;
+};
+
+}  // namespace
+
+// Only what the copy calls.
+struct GlCopy::Calls {
+  bool found = true;  // before the calls, which each say whether they were
+  GlCall<decltype(&glGetIntegerv)> getIntegerv{"glGetIntegerv", found};
+  GlCall<decltype(&glIsEnabled)> isEnabled{"glIsEnabled", found};
+  GlCall<decltype(&glEnable)> enable{"glEnable", found};
+  GlCall<decltype(&glDisable)> disable{"glDisable", found};
+  GlCall<decltype(&glViewport)> viewport{"glViewport", found};
+  GlCall<decltype(&glPixelStorei)> pixelStorei{"glPixelStorei", found};
+  GlCall<decltype(&glTexParameteri)> texParameteri{"glTexParameteri", found};
+  GlCall<decltype(&glTexImage2D)> texImage2D{"glTexImage2D", found};
+  GlCall<decltype(&glTexSubImage2D)> texSubImage2D{"glTexSubImage2D", found};
+  GlCall<decltype(&glBegin)> begin{"glBegin", found};
+  GlCall<decltype(&glEnd)> end{"glEnd", found};
+  GlCall<decltype(&glTexCoord2f)> texCoord2f{"glTexCoord2f", found};
+  GlCall<decltype(&glVertex2f)> vertex2f{"glVertex2f", found};
+  GlCall<PFNGLCREATESHADERPROC> createShader{"glCreateShader", found};
+  GlCall<PFNGLSHADERSOURCEPROC> shaderSource{"glShaderSource", found};
+  GlCall<PFNGLCOMPILESHADERPROC> compileShader{"glCompileShader", found};
+  GlCall<PFNGLGETSHADERIVPROC> getShaderiv{"glGetShaderiv", found};
+  GlCall<PFNGLATTACHSHADERPROC> attachShader{"glAttachShader", found};
+  GlCall<PFNGLDELETESHADERPROC> deleteShader{"glDeleteShader", found};
+  GlCall<PFNGLCREATEPROGRAMPROC> createProgram{"glCreateProgram", found};
+  GlCall<PFNGLLINKPROGRAMPROC> linkProgram{"glLinkProgram", found};
+  GlCall<PFNGLGETPROGRAMIVPROC> getProgramiv{"glGetProgramiv", found};
+  GlCall<PFNGLUSEPROGRAMPROC> useProgram{"glUseProgram", found};
+  GlCall<PFNGLDELETEPROGRAMPROC> deleteProgram{"glDeleteProgram", found};
 };
 
 namespace {
@@ -105,7 +108,7 @@ void leaveOutDepthBuffer() { SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); }
 
 std::unique_ptr<GlCopy> GlCopy::make(SDL_Renderer* window, SDL_Texture* texture, int width, int height) {
   auto calls = std::make_unique<Calls>();
-  if (!calls->load()) return nullptr;
+  if (!calls->found) return nullptr;
   const Calls& gl = *calls;
   SDL_RenderFlush(window);
   // Binding an SDL texture makes its renderer's context current too.

@@ -5,19 +5,27 @@
 namespace tessara::theme {
 namespace {
 
+// Turns on once `step` seconds have passed since it last did.
 class Spin : public Component {
  public:
-  explicit Spin(float degreesPerSecond) : speed_(degreesPerSecond) {}
+  Spin(float degreesPerSecond, float step) : speed_(degreesPerSecond), step_(step) {}
 
  private:
-  void onFrame() override { node().rotation = std::fmod(node().rotation + speed_ * gameTime().delta, 360.f); }
-  float speed_;
+  void onFrame() override {
+    waited_ += gameTime().delta;
+    if (waited_ < step_ * 0.99f) return;
+    node().rotation = std::fmod(node().rotation + speed_ * waited_, 360.f);
+    waited_ = 0;
+  }
+  float speed_, step_;
+  float waited_ = 0;
 };
 
-Node& turning(Node& parent, const char* name, const char* art, Vec2 position, float side, Color color, float speed) {
+Node& turning(Node& parent, const char* name, const char* art, Vec2 position, float side, Color color, float speed,
+              float step = 0) {
   Image& image = picture(parent, name, art, position, {side, side});
   image.color = color;
-  image.node().add<Spin>(speed);
+  image.node().add<Spin>(speed, step);
   return image.node();
 }
 
@@ -52,7 +60,9 @@ Image& background(Node& parent, std::string art) {
 }
 
 Node& rays(Node& parent, Vec2 position, float side, Color color) {
-  return turning(parent, "Rays", "fx/rays", position, side, color, -14);
+  // Turned 30 times a second, a slow turn looks no different, and a screen on which only rays move is drawn half as
+  // often: large rays are the most that such a screen draws.
+  return turning(parent, "Rays", "fx/rays", position, side, color, -14, 1 / 30.f);
 }
 
 Node& spinner(Node& parent, Vec2 position, float side, Color color) {

@@ -22,18 +22,33 @@ std::vector<std::uint32_t> letterL() {
   return pixels;
 }
 
-// A white glow of twelve rays fading out to a circle, 60 by 60, clear in the corners.
-std::vector<std::uint32_t> glow() {
-  std::vector<std::uint32_t> pixels(60 * 60);
-  for (int y = 0; y < 60; ++y) {
-    for (int x = 0; x < 60; ++x) {
-      const double dx = x + 0.5 - 30, dy = y + 0.5 - 30, distance = std::hypot(dx, dy);
+// A white glow of twelve rays fading out to a circle, 60 by 60 unless told, clear in the corners.
+std::vector<std::uint32_t> glow(int side = 60) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const double dx = x + 0.5 - side / 2.0, dy = y + 0.5 - side / 2.0, distance = std::hypot(dx, dy);
       const bool ray = std::fmod(std::atan2(dy, dx) + 7, std::numbers::pi / 6) < 0.26;
-      const auto alpha = static_cast<std::uint32_t>(std::max(0.0, 1 - distance / 27) * 255);
-      if (ray && alpha > 0) pixels[y * 60 + x] = alpha << 24 | 0xffffff;
+      const auto alpha = static_cast<std::uint32_t>(std::max(0.0, 1 - distance / (side * 0.45)) * 255);
+      if (ray && alpha > 0) pixels[y * side + x] = alpha << 24 | 0xffffff;
     }
   }
   return pixels;
+}
+
+// The picture at half its size, each pixel's alpha the mean of the four it stands for.
+std::vector<std::uint32_t> halved(const std::vector<std::uint32_t>& pixels, int side) {
+  const int half = side / 2;
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(half) * half);
+  for (int y = 0; y < half; ++y) {
+    for (int x = 0; x < half; ++x) {
+      std::uint32_t sum = 0;
+      for (const int dy : {0, 1})
+        for (const int dx : {0, 1}) sum += pixels[(2 * y + dy) * side + 2 * x + dx] >> 24;
+      if (sum > 0) out[y * half + x] = (sum / 4) << 24 | 0xffffff;
+    }
+  }
+  return out;
 }
 
 using Screen = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -232,6 +247,71 @@ TEST(TurnedPictureTest, AGlowTurnedByNoAngleLooksAsSdlCopiesIt) {
       EXPECT_LE(most, 2);
     else
       EXPECT_LT(apart / (size * size * 3), 1.5) << side;
+  }
+}
+
+// A glow shown large is turned from a copy at half the size shown, sampled at every other pixel each way.
+TEST(TurnedPictureTest, AGlowTurnedAtHalfItsSizeIsTheSameInPartsWideOrNarrowAndCloseToOneTurnedWhole) {
+  constexpr int kSide = 240, kScreen = 300;
+  const auto rays = glow(kSide), fewer = halved(rays, kSide);
+  const TurnablePicture full(rays, kSide, kSide, oneColourOf(rays)),
+      half(fewer, kSide / 2, kSide / 2, oneColourOf(fewer));
+  for (const Case& each : {Case{-14.3f, false, 240, 240}, Case{37, true, 241.5f, 238}, Case{200, false, 240, 240}}) {
+    const Turning turning{150.4f, 141.2f, each.degrees, each.mirrored, each.width, each.height, {245, 166, 35, 153}};
+    const TurnedBox box = turnedBounds(turning);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    std::vector<std::uint32_t> written(static_cast<std::size_t>(width) * height);
+    turnPictureHalved(half.source(), turning, box, written.data(), width);
+
+    // In parts, as the changed area cuts it.
+    for (const TurnedBox part : {TurnedBox{box.left + 3, box.top + 2, box.right - 5, (box.top + box.bottom) / 2},
+                                 TurnedBox{box.left + 97, box.top + 1, box.left + 98, box.bottom - 1}}) {
+      const int partWidth = part.right - part.left;
+      std::vector<std::uint32_t> some(static_cast<std::size_t>(partWidth) * (part.bottom - part.top));
+      turnPictureHalved(half.source(), turning, part, some.data(), partWidth);
+      for (int y = part.top; y < part.bottom; ++y)
+        for (int x = part.left; x < part.right; ++x)
+          ASSERT_EQ(some[(y - part.top) * partWidth + x - part.left], written[(y - box.top) * width + x - box.left])
+              << each.degrees << " degrees, at " << x << "," << y;
+    }
+
+    // Blended here, eight at a time or one, as SDL blends what is written.
+    const Screen theirs = patterned(kScreen, kScreen), wide = patterned(kScreen, kScreen),
+                 narrow = patterned(kScreen, kScreen);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(SDL_CreateSoftwareRenderer(theirs.get()),
+                                                                        SDL_DestroyRenderer);
+    SDL_Texture* band =
+        SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_UpdateTexture(band, nullptr, written.data(), width * 4);
+    SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND);
+    const SDL_Rect place{box.left, box.top, width, height};
+    SDL_RenderCopy(target.get(), band, nullptr, &place);
+    SDL_RenderFlush(target.get());
+    SDL_DestroyTexture(band);
+    turnOntoHalved(half.source(), turning, box, static_cast<std::uint32_t*>(wide->pixels), wide->pitch / 4);
+    turnOntoHalved(half.source(), turning, box, static_cast<std::uint32_t*>(narrow->pixels), narrow->pitch / 4, false);
+    const auto* const expected = static_cast<const std::uint32_t*>(theirs->pixels);
+    for (const Screen* ours : {&wide, &narrow})
+      for (int i = 0; i < kScreen * kScreen; ++i)
+        ASSERT_EQ(static_cast<const std::uint32_t*>((*ours)->pixels)[i], expected[i])
+            << each.degrees << ", at " << i % kScreen << "," << i / kScreen;
+
+    // Beside the rays turned from the whole picture at every pixel: the same but at their edges, softer by a pixel,
+    // and nothing beyond the reach that the renderer gives it, four pixels further out.
+    std::vector<std::uint32_t> whole(written.size());
+    turnPicture(full.source(), turning, box, whole.data(), width);
+    const double reach = (full.source().reach + 2) * std::max(each.width, each.height) / kSide + 3 + 4;
+    double apart = 0, weight = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        const int at = (y - box.top) * width + x - box.left;
+        const double mine = written[at] >> 24, theirsAlpha = whole[at] >> 24;
+        apart += std::abs(mine - theirsAlpha), weight += theirsAlpha;
+        if (std::hypot(x + 0.5 - turning.centreX, y + 0.5 - turning.centreY) > reach)
+          ASSERT_EQ(mine, 0) << each.degrees << ", at " << x << "," << y;
+      }
+    }
+    EXPECT_LT(apart / weight, 0.2) << each.degrees;
   }
 }
 

@@ -95,6 +95,29 @@ TEST_F(DailyLoginTest, AMonthRunsThroughBothCycles) {
   EXPECT_EQ(game.getInt("dailyloginbonus_day30"), 1);
 }
 
+// The large rays behind an opened gift turn at their speed, to a new angle every other frame, so that the screen left
+// alone is drawn 30 times a second.
+TEST_F(DailyLoginTest, TheOpenedGiftsRaysTurnThirtyTimesASecond) {
+  launchIntoRoom();
+  game.press("Day 1");
+  game.waitForButton("Claim");
+  Node* rays = nullptr;
+  for (Image* image : scenes().findAll<Image>())
+    if (image->node().name == "Rays" && image->node().alphaInHierarchy() > 0) rays = &image->node();
+  ASSERT_NE(rays, nullptr);
+  int turns = 0;
+  float turned = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const float before = rays->rotation;
+    game.frame();
+    if (rays->rotation == before) continue;
+    ++turns;
+    turned += std::remainder(rays->rotation - before, 360.f);
+  }
+  EXPECT_EQ(turns, 30);
+  EXPECT_NEAR(turned, -14, 0.1);
+}
+
 TEST_F(DailyLoginTest, TheNextGiftIsDueAtLocalMidnightAndNeedsTheWebTime) {
   launchIntoRoom();
   game.press("Day 1");

@@ -213,7 +213,8 @@ void Renderer::draw(const DrawList& listed, const Viewport& view) {
                                              : changedArea(shown_.items, shownBoxes_, list.items, boxes_);
   long changed = 0;
   for (const PixelBox& box : drawn_) changed += box.area();
-  if (changed > screen_.area() / 2) drawn_ = {screen_};
+  // Only where little is left out is the screen drawn whole: large rays alone are about half of it.
+  if (changed > screen_.area() / 4 * 3) drawn_ = {screen_};
   keepStillBeneath(list, whole);
   for (const PixelBox& area : drawn_) paint(list, area);
   putOnWindow();
@@ -299,16 +300,20 @@ void Renderer::keepStillBeneath(const DrawList& list, bool whole) {
   // moves, they would only hold memory.
   constexpr long kMostFramesApart = 30;
   const bool moving = frame_ - std::exchange(lastDraw_, frame_) <= kMostFramesApart;
-  stillFor_ = moving && still == stillBefore_ ? stillFor_ + 1 : 0;
-  stillBefore_ = still;
+  // Parts that move at different rates leave different numbers of items still from draw to draw: those beneath the
+  // lowest of them have stayed the same throughout.
+  stillFor_ = moving ? stillFor_ + 1 : 0;
+  steady_ = stillFor_ <= 1 ? still : std::min(steady_, still);
   if (whole || !moving || still < beneathCount_) forgetBeneath();
   long changed = 0;
   for (const PixelBox& box : drawn_) changed += box.area();
   // Making it costs a frame drawn whole, which pays only for what moves on for a while, not for a change of screens.
   constexpr int kSteadyFrames = 30;
-  if (stillFor_ < kSteadyFrames || still <= beneathCount_ || still == list.items.size() ||
-      changed < screen_.area() / 64)
-    return;
+  if (stillFor_ < kSteadyFrames) return;
+  // Counted again from here, so that items that have come to rest since join those kept.
+  stillFor_ = 0;
+  still = steady_;
+  if (still <= beneathCount_ || still == list.items.size() || changed < screen_.area() / 64) return;
   SDL_Texture* const made =
       SDL_CreateTexture(target_, screenFormat(), SDL_TEXTUREACCESS_TARGET, screen_.right, screen_.bottom);
   if (!made) return;
@@ -351,6 +356,7 @@ PixelBox Renderer::boxOf(const DrawItem& item, PixelBox& core) {
   }
   const bool turned = item.toScreen.xAxis.y != 0 || item.toScreen.yAxis.x != 0;
   float reach = std::numeric_limits<float>::infinity();  // on the screen, from the centre
+  int spread = 0;
   if (const auto* use = std::get_if<PictureUse>(&item.content); use && !use->name.empty()) {
     const auto info = pictures().info(use->name);
     if (!info) return {};
@@ -360,12 +366,16 @@ PixelBox Renderer::boxOf(const DrawItem& item, PixelBox& core) {
     // A turned glow paints nothing in the corners beyond its reach, which would otherwise count as changed.
     const float scale = std::max(painted.width() * item.toScreen.xAxis.length() / texture.pixels.x,
                                  painted.height() * item.toScreen.yAxis.length() / texture.pixels.y);
-    if (turned && !info->sliced() && texture.pixels.x > 0) reach = (texture.reach + 2) * scale + 3;
+    // Filtered up from half the size, a glow spreads by one more half pixel. Shown at whole pixels, it may be a pixel
+    // larger than here.
+    const Vec2 shown{painted.width() * item.toScreen.xAxis.length(), painted.height() * item.toScreen.yAxis.length()};
+    if (!info->sliced() && turnsHalved(texture, shown.x + 2, shown.y + 2)) spread = 4;
+    if (turned && !info->sliced() && texture.pixels.x > 0) reach = (texture.reach + 2) * scale + 3 + spread;
   }
   Rect bounds = item.toScreen.bounds(painted);
   if (const Vec2 centre = item.toScreen(painted.centre()); reach < std::numeric_limits<float>::infinity())
     bounds = bounds.intersection({centre - Vec2{reach, reach}, centre + Vec2{reach, reach}});
-  const int margin = turned ? 2 : 1;
+  const int margin = (turned ? 2 : 1) + spread;
   const auto down = [](float value) { return rounded(std::floor(value)); };
   const auto up = [](float value) { return rounded(std::ceil(value)); };
   const PixelBox box{down(bounds.min.x) - margin, down(height_ - bounds.max.y) - margin, up(bounds.max.x) + margin,
@@ -575,7 +585,9 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
   const PixelBox whole{to.x, to.y, to.x + to.w, to.y + to.h};
   if (!screen_.contains(whole) && whole.area() > 2 * screen_.area()) return false;
   const PixelBox shown = pixelsOf(painting_->clip).intersection(whole);
-  if (shown.empty() || (shown == whole && area_.contains(whole))) return false;
+  if (shown.empty()) return false;
+  if (shown == whole && area_.contains(whole) && (area_ == screen_ || !drawnAtThisSize(texture, from, to.w, to.h)))
+    return false;
   SDL_Texture* const made = scaledCopy(texture, from, to.w, to.h);
   if (!made) return false;
   const SDL_Rect all{0, 0, to.w, to.h};
@@ -583,16 +595,26 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
   return true;
 }
 
+// A picture drawn whole in part of the screen is drawn there again as it was while what moves beside it changes, and
+// the renderer would scale it anew each time. So it is marked the first time it is drawn at a size, and scaled into a
+// kept copy the second: a size that changes in each frame, as a tween's does, is left to the renderer.
+bool Renderer::drawnAtThisSize(const Texture& texture, const SDL_Rect& from, int width, int height) {
+  const auto [place, added] =
+      stretched_.try_emplace({{texture.serial, from.x, from.y, from.w, from.h}, {width, height}});
+  if (!added) return true;
+  place->second.lastDrawn = frame_;
+  forgetOtherSizes(place);
+  return false;
+}
+
 // The copy of a picture's part scaled to this size, made the first time and kept while it is drawn, tinted as the
 // item being painted.
 SDL_Texture* Renderer::scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height) {
   const StretchKey key{{texture.serial, from.x, from.y, from.w, from.h}, {width, height}};
-  auto [place, added] = stretched_.try_emplace(key);
-  if (added) {
+  const auto place = stretched_.try_emplace(key).first;
+  if (!place->second.texture.handle) {
     forgetStale(place);
     forgetOtherSizes(place);
-  }
-  if (!place->second.texture.handle) {
     SDL_Texture* made = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) {
       stretched_.erase(place);
@@ -650,6 +672,7 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
   // As the renderer would, to the size shown cut to whole pixels.
   const int width = static_cast<int>(to.w), height = static_cast<int>(to.h);
   if (width <= 0 || height <= 0) return false;
+  const bool halved = turnsHalved(texture, to.w, to.h);
   const Color tint = painting_->tint;
   const Turning turning{to.x + to.w / 2,
                         to.y + to.h / 2,
@@ -663,15 +686,20 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
   if (box.empty()) return true;
   // Shown at least at its own size, it is filtered straight from its own pixels, which are fewer to read; shown
   // smaller, from a copy that the renderer has scaled down, so that it does not alias.
-  const bool grown = width >= from.w && height >= from.h;
-  const int keptWidth = grown ? from.w : width, keptHeight = grown ? from.h : height;
+  const int sampledWidth = halved ? (width + 1) / 2 : width, sampledHeight = halved ? (height + 1) / 2 : height;
+  const bool grown = sampledWidth >= from.w && sampledHeight >= from.h;
+  const int keptWidth = grown ? from.w : sampledWidth, keptHeight = grown ? from.h : sampledHeight;
   const Stretched* const scaled = turnable(texture, from, keptWidth, keptHeight);
   if (!scaled) return false;
   const TurnedSource source = scaled->turnable.source();
   if (SDL_Surface* const pixels = writablePixels()) {
     SDL_RenderFlush(target_);  // what is queued beneath it
-    turnOnto(source, turning, {box.left, box.top, box.right, box.bottom}, static_cast<std::uint32_t*>(pixels->pixels),
-             pixels->pitch / 4);
+    const TurnedBox part{box.left, box.top, box.right, box.bottom};
+    auto* const target = static_cast<std::uint32_t*>(pixels->pixels);
+    if (halved)
+      turnOntoHalved(source, turning, part, target, pixels->pitch / 4);
+    else
+      turnOnto(source, turning, part, target, pixels->pitch / 4);
     return true;
   }
   // Turned a band at a time, so that what it is blended from stays small.
@@ -692,7 +720,11 @@ bool Renderer::turnHere(const Texture& texture, const SDL_Rect& from, const SDL_
     int pitch = 0;
     // Locking waits for the copy queued from it before.
     if (SDL_LockTexture(turned_.get(), &part, &pixels, &pitch) != 0) return false;
-    turnPicture(source, turning, {box.left, top, box.right, bottom}, static_cast<std::uint32_t*>(pixels), pitch / 4);
+    const TurnedBox band{box.left, top, box.right, bottom};
+    if (halved)
+      turnPictureHalved(source, turning, band, static_cast<std::uint32_t*>(pixels), pitch / 4);
+    else
+      turnPicture(source, turning, band, static_cast<std::uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(turned_.get());
     SDL_RenderCopy(target_, turned_.get(), &part, &place);
   }

@@ -112,6 +112,7 @@ class Renderer {
   void copy(const DrawItem& item, const Texture& texture, Rect source, Rect rect);
   bool copyStretched(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
   bool copyGlow(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+  bool drawnAtThisSize(const Texture& texture, const SDL_Rect& from, int width, int height);
   SDL_Texture* scaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height);
   void copyTurned(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
   bool turnHere(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, double angle, bool flip);
@@ -130,6 +131,11 @@ class Renderer {
   void forgetBeneath();
   void capUnseen();
   static bool isLarge(const Texture& texture) { return texture.pixels.x * texture.pixels.y > 400 * 400; }
+  // A glow turned this large is sampled at half its size (see turnOntoHalved).
+  static bool turnsHalved(const Texture& texture, float width, float height) {
+    return texture.colour && std::min(width, height) >= kHalvedFrom;
+  }
+  static constexpr float kHalvedFrom = 400;
   static long bytesOf(const Texture& texture) { return static_cast<long>(texture.pixels.x * texture.pixels.y) * 4; }
   // Of pictures kept while no frame shows them: about seven cards of the story list.
   static constexpr long kMostUnseen = 4 << 20;
@@ -165,9 +171,9 @@ class Renderer {
   std::size_t beneathCount_ = 0;  // of the items in it
   long beneathMade_ = 0;          // the frame
   long lastDraw_ = 0;             // the frame
-  std::size_t stillBefore_ = 0;
-  int stillFor_ = 0;     // draws in a row
-  PixelBox keptScreen_;  // that the back buffer was drawn at
+  std::size_t steady_ = 0;        // of the bottom items, that have stayed the same for stillFor_ draws
+  int stillFor_ = 0;              // draws in a row
+  PixelBox keptScreen_;           // that the back buffer was drawn at
   bool glShownInPart_ = false;
 };
 

@@ -147,13 +147,27 @@ TESSARA_WIDE __m256i acrossPair(__m256i pair, __m256i fx) {
   return _mm256_srli_epi32(sum, kWeightBits);
 }
 
+TESSARA_WIDE void blendShades(__m256i shade, __m256i above, std::uint32_t* to);
+
+// Eight shades, each in the lowest byte of its 32 bits, as eight bytes.
+TESSARA_WIDE void keepShades(__m256i shade, std::uint8_t* to) {
+  const __m256i lowest = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1,
+                                          -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m256i bytes = _mm256_shuffle_epi8(shade, lowest);
+  const auto first = static_cast<std::uint32_t>(_mm256_extract_epi32(bytes, 0));
+  const auto second = static_cast<std::uint32_t>(_mm256_extract_epi32(bytes, 4));
+  std::memcpy(to, &first, 4);
+  std::memcpy(to + 4, &second, 4);
+}
+
 // Blends eight pixels of a row of a picture of one colour, turned, straight onto the target, as the steps below do
 // one at a time: the four alphas around each place are read as two runs of four bytes (which is quicker than the
 // processor's gathers), and each step is taken in 16 bits.
-// Runs while all eight places, and the bytes read past them, lie inside the picture; returns how far it got.
-TESSARA_WIDE int blendAlphaWide(const TurnedSource& source, std::int32_t& u, std::int32_t& v, std::int32_t du,
-                                std::int32_t dv, int x, int last, std::uint32_t colour, std::uint32_t alpha,
-                                std::uint32_t* row) {
+// Runs while all eight places, and the bytes read past them, lie inside the picture; returns how far it got. Given
+// `kept`, a row of shades from column 0, it keeps the shades there instead of blending them.
+TESSARA_WIDE int turnAlphaWide(const TurnedSource& source, std::int32_t& u, std::int32_t& v, std::int32_t du,
+                               std::int32_t dv, int x, int last, std::uint32_t colour, std::uint32_t alpha,
+                               std::uint32_t* row, std::uint8_t* kept = nullptr) {
   // Each gather reads four bytes from the left pixel, so the row below the lower one must exist as well.
   const auto inside = [&](std::int32_t eachU, std::int32_t eachV) {
     const std::int32_t atX = eachU >> kFraction, atY = eachV >> kFraction;
@@ -162,7 +176,7 @@ TESSARA_WIDE int blendAlphaWide(const TurnedSource& source, std::int32_t& u, std
   const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i weight = _mm256_set1_epi32(kOne - 1);
   const __m256i one = _mm256_set1_epi32(kOne), tint = _mm256_set1_epi32(static_cast<int>(alpha));
-  const __m256i half = _mm256_set1_epi32(128), full = _mm256_set1_epi32(255);
+  const __m256i half = _mm256_set1_epi32(128);
   const __m256i above = _mm256_set1_epi32(static_cast<int>(colour | 0xff000000));
   for (; x + 8 <= last && inside(u, v) && inside(u + 7 * du, v + 7 * dv); x += 8, u += 8 * du, v += 8 * dv) {
     const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
@@ -186,15 +200,53 @@ TESSARA_WIDE int blendAlphaWide(const TurnedSource& source, std::int32_t& u, std
         kWeightBits);
     const __m256i shaded = _mm256_add_epi32(_mm256_mullo_epi16(filtered, tint), half);
     const __m256i shade = _mm256_srli_epi32(_mm256_add_epi32(shaded, _mm256_srli_epi32(shaded, 8)), 8);
-    std::uint32_t* const to = row + x;
-    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
-    const __m256i mixed =
-        _mm256_add_epi32(weighedBytes(above, shade), weighedBytes(below, _mm256_sub_epi32(full, shade)));
-    const __m256i clear = _mm256_cmpeq_epi32(shade, _mm256_setzero_si256()), opaque = _mm256_cmpeq_epi32(shade, full);
-    const __m256i blended = _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, above, opaque), below, clear);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), blended);
+    if (kept)
+      keepShades(shade, kept + x);
+    else
+      blendShades(shade, above, row + x);
   }
   return x;
+}
+
+// Blends the colour `above`, opaque, onto eight pixels of the target as blendOver does, each by its shade.
+TESSARA_WIDE void blendShades(__m256i shade, __m256i above, std::uint32_t* to) {
+  const __m256i full = _mm256_set1_epi32(255);
+  const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+  const __m256i mixed =
+      _mm256_add_epi32(weighedBytes(above, shade), weighedBytes(below, _mm256_sub_epi32(full, shade)));
+  const __m256i clear = _mm256_cmpeq_epi32(shade, _mm256_setzero_si256()), opaque = _mm256_cmpeq_epi32(shade, full);
+  const __m256i blended = _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, above, opaque), below, clear);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), blended);
+}
+
+// Blends eight shades at a time of a run of the colour; returns how far it got.
+TESSARA_WIDE int blendRunWide(std::uint32_t* to, const std::uint16_t* shades, int count, std::uint32_t colour) {
+  const __m256i above = _mm256_set1_epi32(static_cast<int>(colour | 0xff000000));
+  int done = 0;
+  for (; done + 8 <= count; done += 8) {
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shades + done));
+    if (_mm_testz_si128(eight, eight)) continue;  // between the rays
+    blendShades(_mm256_cvtepu16_epi32(eight), above, to + done);
+  }
+  return done;
+}
+
+// Filters a row of half columns up to full ones, sixteen pairs at a time, as filterUp does; returns how far it got.
+TESSARA_WIDE int filterUpWide(const std::uint16_t* across, int count, std::uint16_t* row) {
+  const __m256i eight = _mm256_set1_epi16(8);
+  int i = 0;
+  for (; i + 16 < count; i += 16) {
+    const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(across + i));
+    const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(across + i + 1));
+    const __m256i nearLeft = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, _mm256_set1_epi16(3)), right), eight), 4);
+    const __m256i nearRight = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(right, _mm256_set1_epi16(3)), left), eight), 4);
+    const __m256i low = _mm256_unpacklo_epi16(nearLeft, nearRight), high = _mm256_unpackhi_epi16(nearLeft, nearRight);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + 2 * i), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + 2 * i + 16), _mm256_permute2x128_si256(low, high, 0x31));
+  }
+  return i;
 }
 
 bool turnsWide() {
@@ -202,6 +254,16 @@ bool turnsWide() {
   return wide;
 }
 #endif
+
+// Whether pixels are worked out eight at a time, where `wide` allows it.
+bool wideHere(bool wide) {
+#if defined(__x86_64__)
+  return wide && turnsWide();
+#else
+  static_cast<void>(wide);
+  return false;
+#endif
+}
 
 // The same for a picture of one colour, tinted once. The alpha is worked out for a run of pixels at a time, in steps
 // that the processor can take for several pixels at once; each step fits in 16 bits, eight of which it multiplies at
@@ -379,18 +441,118 @@ struct Blend {
   void operator()(int x, std::uint32_t pixel) const { row[x] = blendOver(row[x], pixel); }
   void run(int x, const std::uint16_t* shades, int count, std::uint32_t colour) const {
     std::uint32_t* const to = row + x;
-    for (int i = 0; i < count; ++i) to[i] = blendOver(to[i], static_cast<std::uint32_t>(shades[i]) << 24 | colour);
+    int i = 0;
+#if defined(__x86_64__)
+    if (wide) i = blendRunWide(to, shades, count, colour);
+#endif
+    for (; i < count; ++i) to[i] = blendOver(to[i], static_cast<std::uint32_t>(shades[i]) << 24 | colour);
   }
   int ahead(const TurnedSource& source, std::int32_t& u, std::int32_t& v, std::int32_t du, std::int32_t dv, int x,
             int last, std::uint32_t colour, std::uint32_t alpha) const {
 #if defined(__x86_64__)
-    if (wide) return blendAlphaWide(source, u, v, du, dv, x, last, colour, alpha, row);
+    if (wide) return turnAlphaWide(source, u, v, du, dv, x, last, colour, alpha, row);
 #endif
     return x;
   }
 };
 
+// Keeps the shades of a turn at half the size, in a row of its own.
+struct KeepShades {
+  std::uint8_t* row;
+  int left;
+  bool wide;
+  void operator()(int x, std::uint32_t pixel) const { row[x - left] = static_cast<std::uint8_t>(pixel >> 24); }
+  void run(int x, const std::uint16_t* shades, int count, std::uint32_t) const {
+    for (int i = 0; i < count; ++i) row[x - left + i] = static_cast<std::uint8_t>(shades[i]);
+  }
+  int ahead(const TurnedSource& source, std::int32_t& u, std::int32_t& v, std::int32_t du, std::int32_t dv, int x,
+            int last, std::uint32_t colour, std::uint32_t alpha) const {
+#if defined(__x86_64__)
+    if (wide) return turnAlphaWide(source, u, v, du, dv, x, last, colour, alpha, nullptr, row - left);
+#endif
+    return x;
+  }
+};
+
+// The half pixel whose centre is the full pixels' corner (2 i + 1, 2 j + 1) lies before a full pixel at `place`, the
+// next one after it.
+constexpr int halfBefore(int place) { return (place - 1) >> 1; }
+
+// Between the centres of half columns i and i + 1 lie the full columns 2 i + 1 and 2 i + 2, each 3/4 of the nearer.
+// `across` holds count + 1 half columns.
+void filterUp(const std::uint16_t* across, int count, std::uint16_t* row, bool wide) {
+  int i = 0;
+#if defined(__x86_64__)
+  if (wide) i = filterUpWide(across, count, row);
+#endif
+  for (; i < count; ++i) {
+    const std::uint32_t left = across[i], right = across[i + 1];
+    row[2 * i] = static_cast<std::uint16_t>((left * 3 + right + 8) >> 4);
+    row[2 * i + 1] = static_cast<std::uint16_t>((left + right * 3 + 8) >> 4);
+  }
+}
+
+// The box turned at half the size, a quarter of the places, and filtered up between them: each full pixel takes 3/4
+// of the half pixel nearer it each way. The shades of a row go to `putFor(y)` in runs, as turnAlphaColumns gives them.
+template <class PutFor>
+void turnBoxHalved(const TurnedSource& half, const Turning& turning, TurnedBox box, bool wide, const PutFor& putFor) {
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  Turning halved = turning;
+  halved.centreX /= 2, halved.centreY /= 2, halved.width /= 2, halved.height /= 2;
+  const TurnedBox around{halfBefore(box.left), halfBefore(box.top), halfBefore(box.right - 1) + 2,
+                         halfBefore(box.bottom - 1) + 2};
+  const int width = around.right - around.left, height = around.bottom - around.top;
+  std::vector<std::uint8_t> shades(static_cast<std::size_t>(width) * height);
+  turnBox(half, halved, around, [&](int y) {
+    return KeepShades{shades.data() + static_cast<std::ptrdiff_t>(y - around.top) * width, around.left, wide};
+  });
+  // What a half row paints, so that the clear parts of the rows are left alone.
+  std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(height), {width, 0});
+  for (int j = 0; j < height; ++j) {
+    const std::uint8_t* const row = shades.data() + static_cast<std::ptrdiff_t>(j) * width;
+    int first = 0, last = width;
+    while (first < last && row[first] == 0) ++first;
+    while (last > first && row[last - 1] == 0) --last;
+    if (first < last) spans[j] = {first, last};
+  }
+  const std::uint32_t colour = tinted(0xff000000 | half.colour, turning.tint) & 0xffffff;
+  std::vector<std::uint16_t> across(static_cast<std::size_t>(width) + 1), row(static_cast<std::size_t>(width) * 2 + 2);
+  for (int y = box.top; y < box.bottom; ++y) {
+    const int j = halfBefore(y) - around.top;
+    // Half columns from `first` to `last` may be other than clear in either row; the full ones between their centres
+    // and those a half pixel beyond are filtered.
+    const int first = std::min(spans[j].first, spans[j + 1].first),
+              last = std::max(spans[j].second, spans[j + 1].second);
+    if (first >= last) continue;
+    const std::uint32_t near = y & 1 ? 3 : 1, far = 4 - near;
+    const std::uint8_t* const upper = shades.data() + static_cast<std::ptrdiff_t>(j) * width;
+    const std::uint8_t* const lower = upper + width;
+    const int from = std::max(first - 1, 0), to = std::min(last + 1, width - 1);
+    for (int i = from; i <= to; ++i) across[i] = static_cast<std::uint16_t>(upper[i] * near + lower[i] * far);
+    filterUp(across.data() + from, to - from, row.data(), wide);
+    const int start = std::max(box.left, 2 * (around.left + from) + 1);
+    const int end = std::min(box.right, 2 * (around.left + to) + 1);
+    if (start < end) putFor(y).run(start, row.data() + (start - (2 * (around.left + from) + 1)), end - start, colour);
+  }
+}
+
 }  // namespace
+
+void turnPictureHalved(const TurnedSource& half, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
+  for (int y = box.top; y < box.bottom; ++y)
+    std::fill_n(out + static_cast<std::ptrdiff_t>(y - box.top) * pitch, box.right - box.left, 0u);
+  turnBoxHalved(half, turning, box, wideHere(true), [&](int y) {
+    return Write{out + static_cast<std::ptrdiff_t>(y - box.top) * pitch, box.left};
+  });
+}
+
+void turnOntoHalved(const TurnedSource& half, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch,
+                    bool wide) {
+  wide = wideHere(wide);
+  turnBoxHalved(half, turning, box, wide, [&](int y) {
+    return Blend{target + static_cast<std::ptrdiff_t>(y) * pitch, wide};
+  });
+}
 
 void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch) {
   for (int y = box.top; y < box.bottom; ++y)
@@ -402,11 +564,7 @@ void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox b
 
 void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch,
               bool wide) {
-#if defined(__x86_64__)
-  wide = wide && turnsWide();
-#else
-  wide = false;
-#endif
+  wide = wideHere(wide);
   turnBox(source, turning, box, [&](int y) { return Blend{target + static_cast<std::ptrdiff_t>(y) * pitch, wide}; });
 }
 

@@ -73,6 +73,13 @@ void turnPicture(const TurnedSource& source, const Turning& turning, TurnedBox b
 void turnOnto(const TurnedSource& source, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch,
               bool wide = true);
 
+// The same two for a picture of one colour shown large, turned from `half`, a copy of it at half the size shown: its
+// alpha is sampled at every other pixel each way, a quarter of the places, and filtered up between them. Its edges are
+// softer by a pixel, which a glow this large does not show. Each pixel is again worked out from its own place alone.
+void turnPictureHalved(const TurnedSource& half, const Turning& turning, TurnedBox box, std::uint32_t* out, int pitch);
+void turnOntoHalved(const TurnedSource& half, const Turning& turning, TurnedBox box, std::uint32_t* target, int pitch,
+                    bool wide = true);
+
 // A straight ARGB pixel blended over an XRGB one, rounded as SDL's software renderer blends: without branches, so
 // that a run of them is blended several at once.
 inline std::uint32_t blendOver(std::uint32_t below, std::uint32_t pixel) {

@@ -134,7 +134,7 @@ Node& buildDoubleButton(Node& row, Handler& daily, void (Handler::*watch)()) {
 
 void buildStage(Node& root, Handler& daily) {
   daily.confettiBlast = root.addFill("Blast");
-  theme::rays(*daily.confettiBlast, {0, 60}, 760);
+  theme::rays(*daily.confettiBlast, {0, 60}, 680);
   theme::confetti(*daily.confettiBlast);
   daily.giftAnotherParent = root.addChild("Stage");
 

@@ -74,30 +74,31 @@ TEST_F(KeptPicturesTest, PicturesOutOfSightAreKeptUpToTheirCap) {
   EXPECT_LE(draw({}).pictures, 4 << 20);
 }
 
-// Beside what moves, a scaled picture is drawn again as it was in each frame: from the second such frame on, it is
-// copied from a kept copy at its shown size rather than scaled anew. One whose size changes in each frame is not.
+// Beside what moves, a scaled picture is drawn again as it was in each frame: once it has been drawn so for a second,
+// it is copied from a kept copy at its shown size rather than scaled anew. One whose size changes in each frame is not.
 TEST_F(KeptPicturesTest, AScaledPictureDrawnAgainBesideWhatMovesIsScaledOnce) {
   Renderer byArea{target.get(), Renderer::Redraw::ByArea};
-  const auto frame = [&](float scale, float shade) {
+  int frames = 0;
+  const auto frame = [&](float scale) {
     game.wait(0.02);
     // A flat colour beneath the picture, which changes in each frame.
     const DrawItem moving{PictureUse{},
                           {{300, 0}, {0, 300}, {0, Viewport::kReference.y - 300}},
                           {{}, {1, 1}},
-                          {shade, 0.3f, 0.2f, 1},
+                          {static_cast<float>(++frames % 50) / 50, 0.3f, 0.2f, 1},
                           {{-1e4f, -1e4f}, {1e4f, 1e4f}}};
     DrawList list;
     list.items = {moving, item("fx/sparkle", {scale, scale})};
     byArea.draw(list, viewport());
     return byArea.kept().copies;
   };
-  EXPECT_EQ(frame(0.9f, 0.1f), 0);  // the first frame, drawn whole
-  EXPECT_EQ(frame(0.9f, 0.2f), 0);  // drawn in part for the first time
-  const long copy = frame(0.9f, 0.3f);
+  EXPECT_EQ(frame(0.9f), 0);                                                    // the first frame, drawn whole
+  for (int drawn = 1; drawn < 60; ++drawn) ASSERT_EQ(frame(0.9f), 0) << drawn;  // drawn in part
+  const long copy = frame(0.9f);
   EXPECT_GT(copy, 0);
-  EXPECT_EQ(frame(0.9f, 0.4f), copy);
-  EXPECT_EQ(frame(0.8f, 0.5f), 0);  // a tween
-  EXPECT_EQ(frame(0.7f, 0.6f), 0);
+  EXPECT_EQ(frame(0.9f), copy);
+  for (int drawn = 0; drawn < 70; ++drawn)
+    ASSERT_EQ(frame(0.8f - static_cast<float>(drawn) / 200), 0) << drawn;  // a tween
 }
 
 }  // namespace

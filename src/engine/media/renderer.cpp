@@ -596,15 +596,18 @@ bool Renderer::copyStretched(const Texture& texture, const SDL_Rect& from, const
 }
 
 // A picture drawn whole in part of the screen is drawn there again as it was while what moves beside it changes, and
-// the renderer would scale it anew each time. So it is marked the first time it is drawn at a size, and scaled into a
-// kept copy the second: a size that changes in each frame, as a tween's does, is left to the renderer.
+// the renderer would scale it anew each time. So its draws at a size are counted, and once it has been drawn so for a
+// second it is scaled into a kept copy: a size that changes in each frame, as a tween's does, is left to the renderer,
+// and so are the frames after a change of scenes, whose new pictures are held while the old ones' are let go.
 bool Renderer::drawnAtThisSize(const Texture& texture, const SDL_Rect& from, int width, int height) {
   const auto [place, added] =
       stretched_.try_emplace({{texture.serial, from.x, from.y, from.w, from.h}, {width, height}});
-  if (!added) return true;
-  place->second.lastDrawn = frame_;
-  forgetOtherSizes(place);
-  return false;
+  if (added) forgetOtherSizes(place);
+  Stretched& drawn = place->second;
+  if (added || drawn.lastDrawn != frame_) ++drawn.drawsInPart;
+  drawn.lastDrawn = frame_;
+  constexpr int kSteadyDraws = 60;
+  return drawn.drawsInPart >= kSteadyDraws;
 }
 
 // The copy of a picture's part scaled to this size, made the first time and kept while it is drawn, tinted as the

@@ -90,6 +90,7 @@ class Renderer {
     Texture texture;
     long lastDrawn = 0;        // the frame
     TurnablePicture turnable;  // of one that is turned here
+    int drawsInPart = 0;       // of one drawn whole in part of the screen, see drawnAtThisSize
   };
   using StretchPart = std::tuple<long, int, int, int, int>;        // the texture, and the part of it
   using StretchKey = std::pair<StretchPart, std::pair<int, int>>;  // and the size it is shown at

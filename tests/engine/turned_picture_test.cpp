@@ -61,6 +61,23 @@ Screen patterned(int width, int height) {
   return screen;
 }
 
+// The patterned target with what a turn wrote over `box` blended by SDL's software renderer.
+Screen blendedBySdl(const std::vector<std::uint32_t>& written, TurnedBox box, int screenWidth, int screenHeight) {
+  Screen screen = patterned(screenWidth, screenHeight);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(SDL_CreateSoftwareRenderer(screen.get()),
+                                                                      SDL_DestroyRenderer);
+  const int width = box.right - box.left, rows = box.bottom - box.top;
+  SDL_Texture* band =
+      SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, rows);
+  SDL_UpdateTexture(band, nullptr, written.data(), width * 4);
+  SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND);
+  const SDL_Rect place{box.left, box.top, width, rows};
+  SDL_RenderCopy(target.get(), band, nullptr, &place);
+  SDL_RenderFlush(target.get());
+  SDL_DestroyTexture(band);
+  return screen;
+}
+
 struct Case {
   float degrees;
   bool mirrored;
@@ -167,17 +184,7 @@ TEST(TurnedPictureTest, NothingIsLeftOutBeyondAGlowsReachAndWhatIsTurnedBlendsOn
     ASSERT_EQ(written, everywhere) << each.degrees;
 
     // What is written, blended by SDL's software renderer, and the same blended here straight onto the target.
-    const Screen theirs = patterned(150, 130), ours = patterned(150, 130);
-    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(SDL_CreateSoftwareRenderer(theirs.get()),
-                                                                        SDL_DestroyRenderer);
-    SDL_Texture* band =
-        SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    SDL_UpdateTexture(band, nullptr, written.data(), width * 4);
-    SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND);
-    const SDL_Rect place{box.left, box.top, width, height};
-    SDL_RenderCopy(target.get(), band, nullptr, &place);
-    SDL_RenderFlush(target.get());
-    SDL_DestroyTexture(band);
+    const Screen theirs = blendedBySdl(written, box, 150, 130), ours = patterned(150, 130);
     turnOnto(rays.source(), turning, box, static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4);
     const auto* const expected = static_cast<const std::uint32_t*>(theirs->pixels);
     const auto* const got = static_cast<const std::uint32_t*>(ours->pixels);
@@ -276,18 +283,8 @@ TEST(TurnedPictureTest, AGlowTurnedAtHalfItsSizeIsTheSameInPartsWideOrNarrowAndC
     }
 
     // Blended here, eight at a time or one, as SDL blends what is written.
-    const Screen theirs = patterned(kScreen, kScreen), wide = patterned(kScreen, kScreen),
+    const Screen theirs = blendedBySdl(written, box, kScreen, kScreen), wide = patterned(kScreen, kScreen),
                  narrow = patterned(kScreen, kScreen);
-    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(SDL_CreateSoftwareRenderer(theirs.get()),
-                                                                        SDL_DestroyRenderer);
-    SDL_Texture* band =
-        SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    SDL_UpdateTexture(band, nullptr, written.data(), width * 4);
-    SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND);
-    const SDL_Rect place{box.left, box.top, width, height};
-    SDL_RenderCopy(target.get(), band, nullptr, &place);
-    SDL_RenderFlush(target.get());
-    SDL_DestroyTexture(band);
     turnOntoHalved(half.source(), turning, box, static_cast<std::uint32_t*>(wide->pixels), wide->pitch / 4);
     turnOntoHalved(half.source(), turning, box, static_cast<std::uint32_t*>(narrow->pixels), narrow->pitch / 4, false);
     const auto* const expected = static_cast<const std::uint32_t*>(theirs->pixels);

@@ -101,5 +101,27 @@ TEST_F(KeptPicturesTest, AScaledPictureDrawnAgainBesideWhatMovesIsScaledOnce) {
     ASSERT_EQ(frame(0.8f - static_cast<float>(drawn) / 200), 0) << drawn;  // a tween
 }
 
+// Over a still backdrop, a large part that changes in every frame and another beneath it that changes in every other
+// frame, as twinkles over turning rays do: the backdrop alone stays the same throughout, and is kept to draw from.
+// With the lower part still too, both are kept.
+TEST_F(KeptPicturesTest, TheStillItemsBeneathAreKeptBeneathPartsThatMoveAtDifferentRates) {
+  const auto flat = [](Vec2 at, float side, float shade) {
+    return DrawItem{
+        PictureUse{}, {{side, 0}, {0, side}, at}, {{}, {1, 1}}, {shade, 0.3f, 0.2f, 1}, {{-1e4f, -1e4f}, {1e4f, 1e4f}}};
+  };
+  for (const bool lowerMoves : {false, true}) {
+    Renderer byArea{target.get(), Renderer::Redraw::ByArea};
+    for (int frame = 0; frame < 70; ++frame) {
+      game.wait(0.02);
+      const float lower = lowerMoves ? static_cast<float>(frame / 2 % 20) / 20 : 0.5f;
+      DrawList list;
+      list.items = {flat({}, 2000, 0.1f), flat({100, 100}, 400, lower),
+                    flat({300, 300}, 400, static_cast<float>(frame % 20) / 20)};
+      byArea.draw(list, viewport());
+    }
+    EXPECT_EQ(byArea.itemsKeptBeneath(), lowerMoves ? 1u : 2u) << lowerMoves;
+  }
+}
+
 }  // namespace
 }  // namespace tessara

@@ -68,6 +68,8 @@ class Renderer {
   void drawWholeNext() { wholeNext_ = true; }
   // The boxes drawn in the last frame.
   const std::vector<PixelBox>& lastDrawn() const { return drawn_; }
+  // How many of the frame's bottom items are drawn from the picture of the still items beneath, rather than again.
+  std::size_t itemsKeptBeneath() const { return beneath_ ? beneathCount_ : 0; }
   // The bytes of the pixels it keeps: pictures and texts at the sizes they are drawn at, and scaled copies of them.
   struct Kept {
     long pictures = 0, texts = 0, copies = 0;

@@ -33,7 +33,8 @@ std::string clockText(int hours, TimeSpan span) {
   return fmt::format("{:02}:{:02}:{:02}", hours, span.minutes(), span.seconds());
 }
 
-std::string countdownText(TimeSpan span) {
+// The whole hours, past 24 too.
+std::string hoursText(TimeSpan span) {
   span = std::max(span, TimeSpan{});
   return clockText(static_cast<int>(span.totalHours()), span);
 }
@@ -206,7 +207,7 @@ std::string DynamicEvents::GetRemainingTime() {
   if (!receivedTimeFromInternet || !currentEvent) return "";
   const TimeSpan span = currentEvent->endDateTime - currentInternetTime;
   if (span < TimeSpan{} && currentEvent->kind() == DoubleHearts) setFastRefill(false);
-  return countdownText(span);
+  return hoursText(span);
 }
 
 std::string DynamicEvents::GetNearbyEventTime() {
@@ -220,12 +221,12 @@ std::string DynamicEvents::GetNearbyEventTime() {
       Success();
     }
   }
-  return countdownText(span);
+  return hoursText(span);
 }
 
 void DynamicEvents::StartUnlimitedLives(int minutes) {
-  const DateTime end = deviceClock().localNow().addMinutes(minutes);
-  kUnlimitedLivesEnd = end.format();
+  const DateTime end = deviceClock().utcNow().addMinutes(minutes);
+  kUnlimitedLivesEnd = deviceClock().stamp(end);
   GameConstants::HeartForeverTemporary = 1;
   // The lives, and their bar in the room, go by their own manager's window.
   EnergyManager::Instance->ActivateInfiniteLife(end);
@@ -240,7 +241,7 @@ std::string DynamicEvents::GetTimeRemainingUnlimitedLives() {
     endTime = deviceClock().parseToLocal(kUnlimitedLivesEnd.get()).value_or(endTime);
   const TimeSpan rest = endTime - deviceClock().localNow();
   shouldBeChecking = unlimitedHeartsRunning = rest >= TimeSpan{};
-  if (unlimitedHeartsRunning) return clockText(rest.hours(), rest);
+  if (unlimitedHeartsRunning) return hoursText(rest);
   GameConstants::HeartForeverTemporary = 0;
   return "";
 }

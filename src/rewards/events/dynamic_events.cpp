@@ -89,6 +89,38 @@ Routine DynamicEvents::GetInternetTime() {
   start(ProcessJson());
 }
 
+// Game time, and the one-second tick with it, stands still in the background: the clock catches up with real time,
+// and what ended meanwhile goes.
+void DynamicEvents::onPause(bool paused) {
+  const double now = deviceClock().realTime();
+  if (paused) {
+    awayAt = now;
+    return;
+  }
+  const auto since = std::exchange(awayAt, std::nullopt);
+  if (!since || !receivedTimeFromInternet) return;
+  currentInternetTime = currentInternetTime.addSeconds(std::max(0.0, now - *since));
+  DropEnded();
+  checkedEndTime = false;  // the unlimited window is read again, in the zone it was written in
+  GetTimeRemainingUnlimitedLives();
+}
+
+// As a launch would not select them: an ended event stops running, and one that was to come and has been and gone
+// no longer comes.
+void DynamicEvents::DropEnded() {
+  if (eventIsRunning && currentInternetTime >= currentEvent->endDateTime) {
+    if (currentEvent->kind() == DoubleHearts) setFastRefill(false);
+    eventIsRunning = false;
+    OnEnd();
+  }
+  if (eventIsNearby && currentInternetTime >= nearbyEvent->endDateTime) {
+    eventIsNearby = false;
+    nearbyEvent.reset();
+    OnEndNearby();
+  }
+  if (!eventIsRunning && !eventIsNearby) SelectNearbyEvent();
+}
+
 void DynamicEvents::AddTime() {
   currentInternetTime = currentInternetTime.addSeconds(1);
   if (unlimitedHeartsRunning) GetTimeRemainingUnlimitedLives();

@@ -59,6 +59,9 @@ TEST_F(LivesTest, TheWaitForALifeIsHeldToItsPeriodWhateverTheClockDoes) {
   clock.set(clock.utcNow().addDays(-1));
   returnAfter(0);
   EXPECT_EQ(lives().differenceTime, "29:59");
+  returnAfter(30);
+  EXPECT_EQ(lives().MyEnergyCount(), 5);
+  lose(1);
   clock.setZone(TimeSpan::fromHours(-10));
   returnAfter(10);
   EXPECT_EQ(lives().differenceTime, "19:59");

@@ -46,12 +46,13 @@ void UITimerBaseReward::onFirstFrame() {
   gemsAmountText->setNumber(GameConstants::Gems);
   coinAmountText->setNumber(shownCoins());
 
-  if (auto& handler = TimerBaseRewardHandler::Instance) handler->HoldWaits();
-  if (auto& handler = TimerBaseRewardHandler::Instance)
+  if (auto& handler = TimerBaseRewardHandler::Instance) {
+    handler->HoldWaits();
     for (const TimerBaseRewardSaveData& pending : handler->savedData) {
       const TimerBaseRewardSubData entry = handler->GetTimerBaseRewardData(pending.TimerRewardType, pending.RewardId);
       if (!entry.rewardId.empty()) AddRewardRow(pending, entry);
     }
+  }
   if (items.empty())
     textIn(container->instantiate("Empty", emptyItemTemplate), "Description").setTerm("yourRewardZero");
   if (auto& levels = KivoGameLevelManager::Instance)

@@ -35,6 +35,40 @@ TEST(DateTime, KnowsTheCalendarAndStopsAtItsEnds) {
   EXPECT_EQ(std::tuple(back.days(), back.hours(), back.minutes(), back.seconds()), std::tuple(-1, -2, -3, -4));
 }
 
+// A clock set back, or an end kept in another zone, would make a wait longer than itself.
+TEST(DateTime, AWaitIsHeldToItsFullLengthAndItsCountdownShowsAllTheTimeLeft) {
+  const DateTime now = *DateTime::of(2030, 1, 1, 10);
+  const TimeSpan hour = TimeSpan::fromHours(1);
+  const std::tuple<DateTime, TimeSpan, TimeSpan> waits[] = {
+      {now + hour, TimeSpan::fromHours(2), hour},
+      {now.addDays(1), hour, hour},
+      {*DateTime::of(9999, 12, 31), hour, hour},
+      {now - hour, hour, {}},
+      {now + hour, {}, {}},
+  };
+  for (const auto& [end, full, left] : waits) EXPECT_EQ(timeLeft(end, now, full), left) << end.format();
+  EXPECT_EQ(heldEnd(now.addDays(1), now, hour), now + hour);
+  EXPECT_EQ(heldEnd(now - hour, now, hour), now - hour);
+  const std::pair<TimeSpan, const char*> texts[] = {
+      {TimeSpan::fromHours(48), "2.00:00:00"},      {TimeSpan::fromSeconds(24 * 3600 + 6 * 60 + 23), "1.00:06:23"},
+      {TimeSpan::fromSeconds(86399.9), "23:59:59"}, {TimeSpan::fromSeconds(0.5), "00:00:00"},
+      {TimeSpan::fromSeconds(-1), "00:00:00"},      {TimeSpan::fromDays(400), "400.00:00:00"},
+  };
+  for (const auto& [span, text] : texts) EXPECT_EQ(countdownText(span), text);
+}
+
+TEST(Clock, AStampReadsBackAsTheSameMomentInAnyZone) {
+  const DateTime moment = *DateTime::of(2030, 1, 1, 10);
+  for (const int minutes : {0, 120, -600, 345, 14 * 60}) {
+    const Clock there(moment, TimeSpan::fromMinutes(minutes)), elsewhere(moment, TimeSpan::fromHours(-3));
+    EXPECT_EQ(elsewhere.parseToUtc(there.stamp(moment)), moment) << there.stamp(moment);
+    EXPECT_EQ(parseZone(formatZone(TimeSpan::fromMinutes(minutes))), TimeSpan::fromMinutes(minutes));
+  }
+  EXPECT_EQ(Clock(moment, TimeSpan::fromHours(-10)).stamp(moment), "01/01/2030 00:00:00 -10:00");
+  // One kept without its zone reads in the device's, as it always did.
+  EXPECT_EQ(Clock(moment, TimeSpan::fromHours(2)).toUtc(moment, std::nullopt), moment - TimeSpan::fromHours(2));
+}
+
 TEST(Clock, SettingTheDeviceClockLeavesRealTimeAlone) {
   Clock clock(*DateTime::of(2030, 1, 1), {});
   clock.advance(100);

@@ -264,6 +264,37 @@ TEST_F(LiveEventsTest, DoubleHeartsHalveTheRefillUntilTheEnd) {
   EXPECT_TRUE(game.hasText("00:00:00"));
 }
 
+// Game time, and the service's one-second tick with it, stands still in the background. Back from a pause the label
+// shows the real time left, and an event that ended meanwhile is gone, as it would be on a launch.
+TEST_F(LiveEventsTest, APauseLeavesTheCountdownRightAndTakesAnEndedEventAway) {
+  launchOnDay(kHeartsDay);
+  const EventsDialog& dialog = *scenes().find<EventsDialog>();
+  const DateTime end = events().currentEvent->endDateTime;
+  ASSERT_GT(end - deviceClock().utcNow(), TimeSpan::fromSeconds(210000));
+  for (const double away : {3600.0, 200000.0}) {
+    game.background(away);
+    game.wait(0.5);
+    const TimeSpan left = end - deviceClock().utcNow();
+    EXPECT_THAT(dialog.statusText->text(),
+                testing::StartsWith(fmt::format("{:02}:{:02}:", static_cast<int>(left.totalHours()), left.minutes())))
+        << away;
+  }
+  game.background((end - deviceClock().utcNow()).totalSeconds() + 60);
+  game.wait(0.5);
+  const auto seen = [&] {
+    const EventsDialog& shown = *scenes().find<EventsDialog>();
+    return std::tuple(events().eventIsRunning, events().eventIsNearby, shown.entry->node().activeSelf(),
+                      shown.statusText->text().substr(0, 5));
+  };
+  const auto resumed = seen();
+  EXPECT_FALSE(std::get<0>(resumed));
+  game.kill();
+  game.launch();
+  enterRoom();
+  game.wait(1);
+  EXPECT_EQ(resumed, seen());
+}
+
 // Readably on the squarest screen, where the side column's text takes the fewest pixels.
 TEST_F(LiveEventsTest, AnEndedEventSaysInThePlayersLanguageThatMoreAreComing) {
   game.app.options.screenSize = {960, 720};

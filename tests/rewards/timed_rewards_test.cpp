@@ -29,10 +29,58 @@ TEST_F(TimedRewardsTest, AnAddedRewardIsOnDiskAtOnceAndSurvivesAKill) {
   handler().AddTimerBaseReward(kRoom, "not in the table");
   game.frame();
   EXPECT_EQ(readFile(file()), R"({"timerBaseReward":[{"timerRewardType":1,"rewardId":"s1c",)"
-                              R"("day":1,"month":1,"year":2030,"hour":11,"minute":30,"second":1}]})");
+                              R"("day":1,"month":1,"year":2030,"hour":11,"minute":30,"second":1,"zone":0}]})");
   game.relaunch();
   ASSERT_EQ(handler().savedData.size(), 1);
   EXPECT_NEAR(handler().savedData[0].RemainingDateTime(), 5400, 2);
+}
+
+// The end is a local time kept with its zone: a move to another zone neither stretches the wait nor ends it early.
+TEST_F(TimedRewardsTest, AWaitRunsTheSameInEveryZone) {
+  handler().AddTimerBaseReward(kRoom, "s1c");
+  game.frame();
+  for (const int hours : {-10, 10, 0}) {
+    game.kill();
+    game.app.clock.setZone(TimeSpan::fromHours(hours));
+    game.launch();
+    ASSERT_EQ(handler().savedData.size(), 1);
+    EXPECT_NEAR(handler().savedData[0].RemainingDateTime(), 5400, 2) << hours;
+  }
+}
+
+// No wait outlasts the reward's own 90 minutes: not when the clock is set back a day after it was earned, nor from a
+// file whose end is in the year 9999. Held, it runs down from there like any other, on the screen through a pause too.
+TEST_F(TimedRewardsTest, AWaitIsNeverLongerThanTheRewardsOwnLength) {
+  GameConstants::Level = 8;
+  const auto path = file();
+  for (const bool fromFile : {false, true}) {
+    game.kill();
+    if (fromFile)
+      writeFile(path,
+                R"({"timerBaseReward":[{"timerRewardType":1,"rewardId":"s1c","day":31,"month":12,"year":9999}]})");
+    game.launch();
+    if (!fromFile) {
+      handler().AddTimerBaseReward(kRoom, "s1c");
+      game.frame();
+      game.kill();
+      game.app.clock.set(game.app.clock.utcNow().addDays(-1));
+      game.launch();
+    }
+    game.wait(1);
+    game.open("Game");
+    game.press("Your Rewards");
+    game.wait(1);
+    EXPECT_TRUE(game.hasText("89m : 5")) << game.describeScreen();
+    game.background(600);
+    game.wait(0.5);
+    EXPECT_TRUE(game.hasText("79m : 5")) << game.describeScreen();
+    game.relaunch();
+    ASSERT_EQ(handler().savedData.size(), 1);
+    EXPECT_NEAR((handler().savedData[0].EndUtc() - game.app.clock.utcNow()).totalSeconds(), 4795, 5);
+    handler().savedData.clear();
+    handler().SaveData();
+    game.frame();
+  }
 }
 
 TEST_F(TimedRewardsTest, ADamagedFileIsSetAsideAndReadsAsEmpty) {

@@ -44,13 +44,36 @@ TEST_F(LivesTest, ClampingOnlyShortensALongerWait) {
 
 TEST_F(LivesTest, ANewUnlimitedWindowAddsWhatIsLeftOfTheOld) {
   lose(2);
-  lives().ActivateInfiniteLife(clock.localNow().addHours(2));
-  lives().ActivateInfiniteLife(clock.localNow().addHours(1));
+  lives().ActivateInfiniteLife(clock.utcNow().addHours(2));
+  lives().ActivateInfiniteLife(clock.utcNow().addHours(1));
   EXPECT_EQ(lives().MyEnergyCount(), 5);
   returnAfter(30);
   EXPECT_EQ(lives().differenceTime, "02:29:59");
   returnAfter(150);
   EXPECT_FALSE(lives().InfiniteLifeActive());
+}
+
+// The next life is never further off than a period: not once the clock was set back a day, nor in another zone.
+TEST_F(LivesTest, TheWaitForALifeIsHeldToItsPeriodWhateverTheClockDoes) {
+  lose(1);
+  clock.set(clock.utcNow().addDays(-1));
+  returnAfter(0);
+  EXPECT_EQ(lives().differenceTime, "29:59");
+  returnAfter(30);
+  EXPECT_EQ(lives().MyEnergyCount(), 5);
+  lose(1);
+  clock.setZone(TimeSpan::fromHours(-10));
+  returnAfter(10);
+  EXPECT_EQ(lives().differenceTime, "19:59");
+  clock.setZone(TimeSpan::fromHours(10));
+  returnAfter(20);
+  EXPECT_EQ(lives().MyEnergyCount(), 5);
+}
+
+TEST_F(LivesTest, ALongUnlimitedWindowShowsAllItsHours) {
+  lives().ActivateInfiniteLife(clock.utcNow().addHours(30));
+  frames(1);
+  EXPECT_EQ(lives().differenceTime, "1.05:59:59");
 }
 
 TEST_F(LivesTest, OwnedLivesAreNeverSpent) {

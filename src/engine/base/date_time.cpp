@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/base/strings.h"
 
@@ -91,6 +92,21 @@ std::string DateTime::format(std::string_view pattern) const {
     pattern.remove_prefix(literal ? 1 : field->first.size());
   }
   return text;
+}
+
+TimeSpan timeLeft(DateTime end, DateTime now, TimeSpan full) {
+  return std::clamp(end - now, TimeSpan{}, std::max(full, TimeSpan{}));
+}
+
+std::string countdownText(TimeSpan left) {
+  left = std::max(left, TimeSpan{});
+  const std::string days = left.days() > 0 ? fmt::format("{}.", left.days()) : "";
+  return fmt::format("{}{:02}:{:02}:{:02}", days, left.hours(), left.minutes(), left.seconds());
+}
+
+std::string formatZone(TimeSpan offset) {
+  const std::int64_t minutes = offset.ticks / TimeSpan::kMinute;
+  return fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
 std::optional<TimeSpan> parseZone(std::string_view text) {

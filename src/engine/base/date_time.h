@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,14 @@ struct DateTime {
   std::string isoFormat() const { return format("yyyy-MM-ddTHH:mm:ssZ"); }
 };
 
+// The time from now until the end of a wait, never below zero nor above the wait's own full length: a clock that was
+// set back, or an end kept in another zone, cannot stretch it.
+TimeSpan timeLeft(DateTime end, DateTime now, TimeSpan full);
+// The end of such a wait, held so that it is no further off than its full length.
+inline DateTime heldEnd(DateTime end, DateTime now, TimeSpan full) { return std::min(end, now + full); }
+// All the time left, from "00:00:00" once it has passed up to "2.03:04:05" with days when there are days.
+std::string countdownText(TimeSpan left);
+
 struct ParsedDate {
   DateTime time;                   // as written
   std::optional<TimeSpan> offset;  // its zone, when it names one
@@ -79,5 +88,7 @@ struct ParsedDate {
 std::optional<ParsedDate> parseDate(std::string_view text);
 // "Z", "GMT", "UTC", "+02:00" or "-0530".
 std::optional<TimeSpan> parseZone(std::string_view text);
+// "+02:00", "-05:30": what parseZone reads, to the minute.
+std::string formatZone(TimeSpan offset);
 
 }  // namespace tessara

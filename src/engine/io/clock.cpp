@@ -52,4 +52,8 @@ void Clock::set(DateTime utc) {
   if (simulated_) simulated_->utc = utc;
 }
 
+void Clock::setZone(TimeSpan zone) {
+  if (simulated_) simulated_->zone = zone;
+}
+
 }  // namespace tessara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/date_time.h"
@@ -17,6 +18,12 @@ class Clock {
   DateTime localNow() const { return toLocal(utcNow()); }
   DateTime toLocal(DateTime utc) const { return utc + zoneAt(utc); }
   DateTime toUtc(DateTime local) const { return local - zoneAt(local - zoneAt(local)); }
+  TimeSpan zone() const { return zoneAt(utcNow()); }
+  // A local time kept with the zone it was written in; one kept without its zone is read in the device's.
+  DateTime toUtc(DateTime local, std::optional<TimeSpan> zone) const { return zone ? local - *zone : toUtc(local); }
+  // The local time of a moment in the general form, followed by its zone, so that parseToUtc reads it back the same
+  // whatever the zone is by then.
+  std::string stamp(DateTime utc) const { return toLocal(utc).format() + " " + formatZone(zoneAt(utc)); }
   // Seconds since the launch.
   double realTime() const;
 
@@ -29,6 +36,7 @@ class Clock {
   // These move a simulated clock only. Setting it, as a player might, leaves real time alone.
   void advance(double seconds);
   void set(DateTime utc);
+  void setZone(TimeSpan zone);
 
  private:
   struct Simulated {

@@ -33,7 +33,8 @@ std::string clockText(int hours, TimeSpan span) {
   return fmt::format("{:02}:{:02}:{:02}", hours, span.minutes(), span.seconds());
 }
 
-std::string countdownText(TimeSpan span) {
+// The whole hours, past 24 too.
+std::string hoursText(TimeSpan span) {
   span = std::max(span, TimeSpan{});
   return clockText(static_cast<int>(span.totalHours()), span);
 }
@@ -86,6 +87,38 @@ Routine DynamicEvents::GetInternetTime() {
   if (std::exchange(callOnce, true)) co_return;
   invokeRepeating("AddTime", 1, 1, [this] { AddTime(); });
   start(ProcessJson());
+}
+
+// Game time, and the one-second tick with it, stands still in the background: the clock catches up with real time,
+// and what ended meanwhile goes.
+void DynamicEvents::onPause(bool paused) {
+  const double now = deviceClock().realTime();
+  if (paused) {
+    awayAt = now;
+    return;
+  }
+  const auto since = std::exchange(awayAt, std::nullopt);
+  if (!since || !receivedTimeFromInternet) return;
+  currentInternetTime = currentInternetTime.addSeconds(std::max(0.0, now - *since));
+  DropEnded();
+  checkedEndTime = false;  // the unlimited window is read again, in the zone it was written in
+  GetTimeRemainingUnlimitedLives();
+}
+
+// As a launch would not select them: an ended event stops running, and one that was to come and has been and gone
+// no longer comes.
+void DynamicEvents::DropEnded() {
+  if (eventIsRunning && currentInternetTime >= currentEvent->endDateTime) {
+    if (currentEvent->kind() == DoubleHearts) setFastRefill(false);
+    eventIsRunning = false;
+    OnEnd();
+  }
+  if (eventIsNearby && currentInternetTime >= nearbyEvent->endDateTime) {
+    eventIsNearby = false;
+    nearbyEvent.reset();
+    OnEndNearby();
+  }
+  if (!eventIsRunning && !eventIsNearby) SelectNearbyEvent();
 }
 
 void DynamicEvents::AddTime() {
@@ -206,7 +239,7 @@ std::string DynamicEvents::GetRemainingTime() {
   if (!receivedTimeFromInternet || !currentEvent) return "";
   const TimeSpan span = currentEvent->endDateTime - currentInternetTime;
   if (span < TimeSpan{} && currentEvent->kind() == DoubleHearts) setFastRefill(false);
-  return countdownText(span);
+  return hoursText(span);
 }
 
 std::string DynamicEvents::GetNearbyEventTime() {
@@ -220,12 +253,12 @@ std::string DynamicEvents::GetNearbyEventTime() {
       Success();
     }
   }
-  return countdownText(span);
+  return hoursText(span);
 }
 
 void DynamicEvents::StartUnlimitedLives(int minutes) {
-  const DateTime end = deviceClock().localNow().addMinutes(minutes);
-  kUnlimitedLivesEnd = end.format();
+  const DateTime end = deviceClock().utcNow().addMinutes(minutes);
+  kUnlimitedLivesEnd = deviceClock().stamp(end);
   GameConstants::HeartForeverTemporary = 1;
   // The lives, and their bar in the room, go by their own manager's window.
   EnergyManager::Instance->ActivateInfiniteLife(end);
@@ -240,7 +273,7 @@ std::string DynamicEvents::GetTimeRemainingUnlimitedLives() {
     endTime = deviceClock().parseToLocal(kUnlimitedLivesEnd.get()).value_or(endTime);
   const TimeSpan rest = endTime - deviceClock().localNow();
   shouldBeChecking = unlimitedHeartsRunning = rest >= TimeSpan{};
-  if (unlimitedHeartsRunning) return clockText(rest.hours(), rest);
+  if (unlimitedHeartsRunning) return hoursText(rest);
   GameConstants::HeartForeverTemporary = 0;
   return "";
 }

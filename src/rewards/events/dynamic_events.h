@@ -62,6 +62,8 @@ class DynamicEvents : public Component {
 
   void onCreate() override;
   void onFirstFrame() override;
+  void onPause(bool paused) override;
+  void DropEnded();
   Routine GetInternetTime();
   void TryGetTimeDelayed() { start(GetInternetTime()); }
   void AddTime();
@@ -74,6 +76,7 @@ class DynamicEvents : public Component {
   std::vector<EventData> eventsData;
   bool receivedTimeFromInternet = false, callOnce = false;
   DateTime currentInternetTime;
+  std::optional<double> awayAt;  // real time when the game went to the background
 
   bool unlimitedHeartsRunning = false, checkedEndTime = false, shouldBeChecking = true;
   DateTime endTime;  // on the device's clock

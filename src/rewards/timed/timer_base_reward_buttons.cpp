@@ -38,6 +38,7 @@ void TimerBaseRewardHandler::RemoveButton(const Node& spot) {
 }
 
 void TimerBaseRewardHandler::UpdateButtons() {
+  HoldWaits();
   float soonest = std::numeric_limits<float>::max();
   for (const auto& pending : savedData) soonest = std::min(soonest, pending.RemainingDateTime());
   const bool counting = !savedData.empty() && soonest > 0;

@@ -1,5 +1,7 @@
 #include "rewards/timed/timer_base_reward_data.h"
 
+#include <cstdlib>
+
 #include "engine/base/log.h"
 #include "engine/io/clock.h"
 #include "rooms/reward_tables/room_rewards_manager.h"
@@ -12,6 +14,13 @@ DateTime readEndTime(const Json& entry, const PendingRewardKeys& keys) {
   if (day == 0 || month == 0 || year == 0) day = month = year = 1;
   return DateTime::of(year, month, day, intOf(entry, keys.hour), intOf(entry, keys.minute), intOf(entry, keys.second))
       .value_or(DateTime{});
+}
+
+// Minutes east of UTC, within the zones that exist.
+std::optional<TimeSpan> readZone(const Json& entry, const PendingRewardKeys& keys) {
+  const Json& minutes = member(entry, keys.zone);
+  if (!minutes.is_number_integer() || std::abs(asInt(minutes)) > 14 * 60) return std::nullopt;
+  return TimeSpan::fromMinutes(asInt(minutes));
 }
 
 std::vector<std::string> textsOf(const Json& object, std::string_view key) {
@@ -31,13 +40,15 @@ TimerBaseRewardSubData readTableEntry(const Json& entry) {
 
 }  // namespace
 
+DateTime TimerBaseRewardSaveData::EndUtc() const { return deviceClock().toUtc(endDateTime, zone); }
+
 float TimerBaseRewardSaveData::RemainingDateTime() const {
-  return static_cast<float>(std::max(0.0, (endDateTime - deviceClock().localNow()).totalSeconds()));
+  return static_cast<float>(timeLeft(EndUtc(), deviceClock().utcNow(), fullLength).totalSeconds());
 }
 
 Json writePendingRewards(const PendingRewards& rewards, const PendingRewardKeys& keys) {
   Json list = Json::array();
-  for (const auto& [kind, id, end] : rewards)
+  for (const auto& [kind, id, end, zone, full] : rewards) {
     list.push_back({{keys.kind, static_cast<int>(kind)},
                     {keys.id, id},
                     {keys.day, end.day()},
@@ -46,6 +57,8 @@ Json writePendingRewards(const PendingRewards& rewards, const PendingRewardKeys&
                     {keys.hour, end.hour()},
                     {keys.minute, end.minute()},
                     {keys.second, end.second()}});
+    if (zone) list.back()[keys.zone] = zone->ticks / TimeSpan::kMinute;
+  }
   return {{keys.list, list}};
 }
 
@@ -62,7 +75,8 @@ std::optional<PendingRewards> readPendingRewards(const Json& root, const Pending
                  textOf(entry, keys.id), kind);
       continue;
     }
-    rewards.push_back({static_cast<ETimerRewardType>(kind), textOf(entry, keys.id), readEndTime(entry, keys)});
+    rewards.push_back(
+        {static_cast<ETimerRewardType>(kind), textOf(entry, keys.id), readEndTime(entry, keys), readZone(entry, keys)});
   }
   return rewards;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,23 +35,28 @@ struct TimerBaseRewardData {
 struct TimerBaseRewardSaveData {
   ETimerRewardType TimerRewardType = ETimerRewardType::None;
   std::string RewardId;
-  DateTime endDateTime;  // local, to the second
+  DateTime endDateTime;            // local, to the second
+  std::optional<TimeSpan> zone;    // the zone of that local end; older files have none, and it reads in the device's
+  TimeSpan fullLength = kNoLimit;  // the reward's own wait, once the handler has looked it up
 
+  static constexpr TimeSpan kNoLimit{std::numeric_limits<std::int64_t>::max()};
+  DateTime EndUtc() const;
+  // Seconds, never more than the full length.
   float RemainingDateTime() const;
 };
 using PendingRewards = std::vector<TimerBaseRewardSaveData>;
 
 // The stored file and the cloud record hold the same list under different keys.
 struct PendingRewardKeys {
-  const char *list, *kind, *id, *day, *month, *year, *hour, *minute, *second;
+  const char *list, *kind, *id, *day, *month, *year, *hour, *minute, *second, *zone;
 };
 inline constexpr PendingRewardKeys kTimedRewardFileKeys{
-    "timerBaseReward", "timerRewardType", "rewardId", "day", "month", "year", "hour", "minute", "second"};
-inline constexpr PendingRewardKeys kTimedRewardCloudKeys{"tbr", "trt", "rid", "d", "m", "y", "h", "ms", "s"};
+    "timerBaseReward", "timerRewardType", "rewardId", "day", "month", "year", "hour", "minute", "second", "zone"};
+inline constexpr PendingRewardKeys kTimedRewardCloudKeys{"tbr", "trt", "rid", "d", "m", "y", "h", "ms", "s", "z"};
 
 Json writePendingRewards(const PendingRewards& rewards, const PendingRewardKeys& keys);
 // None when the root has no such list. An end time that is no date reads as long past; an entry of a type that the
-// game does not know is dropped.
+// game does not know is dropped. The zone is in minutes east of UTC, and is left out when it is not known.
 std::optional<PendingRewards> readPendingRewards(const Json& root, const PendingRewardKeys& keys);
 std::vector<TimerBaseRewardData> readTimedRewardTable(const Json& root);
 

@@ -20,13 +20,30 @@ void TimerBaseRewardHandler::onCreate() {
   if (becomePersistentInstance(Instance, *this)) LoadData();
 }
 
+// The clock may have been set, or the zone changed, while away: the countdowns start again from it.
 void TimerBaseRewardHandler::onPause(bool paused) {
-  if (paused) {
-    SaveData();
-    awayRealtimeSinceStartup = deviceClock().realTime();
-  } else if (const auto since = std::exchange(awayRealtimeSinceStartup, {})) {
-    AdvanceCountdowns(static_cast<float>(deviceClock().realTime() - *since));
+  if (!paused) return UpdateButtons();
+  SaveData();
+}
+
+DateTime TimerBaseRewardHandler::EndOfWait(TimeSpan length) {
+  DateTime end = deviceClock().localNow() + length;
+  end.ticks -= end.ticks % TimeSpan::kSecond;
+  return end;
+}
+
+void TimerBaseRewardHandler::HoldWaits() {
+  bool held = false;
+  for (TimerBaseRewardSaveData& pending : savedData) {
+    const TimerBaseRewardSubData entry = GetTimerBaseRewardData(pending.TimerRewardType, pending.RewardId);
+    if (entry.rewardId.empty()) continue;
+    pending.fullLength = TimeSpan::fromSeconds(entry.timeInSecond);
+    if (heldEnd(pending.EndUtc(), deviceClock().utcNow(), pending.fullLength) == pending.EndUtc()) continue;
+    pending.endDateTime = EndOfWait(pending.fullLength);
+    pending.zone = deviceClock().zone();
+    held = true;
   }
+  if (held) SaveData();
 }
 
 TimerBaseRewardSubData TimerBaseRewardHandler::GetTimerBaseRewardData(ETimerRewardType kind,
@@ -44,9 +61,8 @@ TimerBaseRewardSubData TimerBaseRewardHandler::GetTimerBaseRewardData(ETimerRewa
 void TimerBaseRewardHandler::AddTimerBaseReward(ETimerRewardType kind, const std::string& id) {
   const TimerBaseRewardSubData entry = GetTimerBaseRewardData(kind, id);
   if (entry.rewardId.empty()) return;
-  DateTime end = deviceClock().localNow().addSeconds(entry.timeInSecond);
-  end.ticks -= end.ticks % TimeSpan::kSecond;
-  savedData.push_back({kind, id, end});
+  const TimeSpan length = TimeSpan::fromSeconds(entry.timeInSecond);
+  savedData.push_back({kind, id, EndOfWait(length), deviceClock().zone(), length});
   // Now, so that it is committed together with the mark that the room has paid.
   SaveData();
 }
@@ -66,6 +82,7 @@ Json TimerBaseRewardHandler::GetSaveDataForCloudSave() {
 
 void TimerBaseRewardHandler::SetSaveDataForCloudSave(const Json& cloudNode) {
   if (auto restored = readPendingRewards(cloudNode, kTimedRewardCloudKeys)) savedData = std::move(*restored);
+  HoldWaits();
   SaveData();
 }
 

@@ -21,6 +21,8 @@ class TimerBaseRewardHandler : public Component {
   void RemoveTimerBaseReward(ETimerRewardType kind, std::string_view id);
   Json GetSaveDataForCloudSave();
   void SetSaveDataForCloudSave(const Json& cloudNode);
+  // No wait is left longer than its reward's own length, whatever the clock did; a longer one restarts from now.
+  void HoldWaits();
   void SaveData();
   void LoadData();
   bool DeleteData();
@@ -49,9 +51,9 @@ class TimerBaseRewardHandler : public Component {
   void LocalSaveData();
   void LocalLoadData();
   void AdvanceCountdowns(float elapsed);
+  static DateTime EndOfWait(TimeSpan length);
 
   std::vector<ButtonsData> buttonsData;
-  std::optional<double> awayRealtimeSinceStartup;
   bool dataLoaded = false;
 };
 

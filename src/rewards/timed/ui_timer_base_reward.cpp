@@ -7,6 +7,7 @@
 #include "core/state/game_constants.h"
 #include "core/state/rewards.h"
 #include "engine/base/strings.h"
+#include "engine/io/clock.h"
 #include "engine/prelude.h"
 #include "rewards/timed/timer_base_reward_handler.h"
 #include "rooms/hud/ui_story_canvas_handler.h"
@@ -45,11 +46,13 @@ void UITimerBaseReward::onFirstFrame() {
   gemsAmountText->setNumber(GameConstants::Gems);
   coinAmountText->setNumber(shownCoins());
 
-  if (auto& handler = TimerBaseRewardHandler::Instance)
+  if (auto& handler = TimerBaseRewardHandler::Instance) {
+    handler->HoldWaits();
     for (const TimerBaseRewardSaveData& pending : handler->savedData) {
       const TimerBaseRewardSubData entry = handler->GetTimerBaseRewardData(pending.TimerRewardType, pending.RewardId);
       if (!entry.rewardId.empty()) AddRewardRow(pending, entry);
     }
+  }
   if (items.empty())
     textIn(container->instantiate("Empty", emptyItemTemplate), "Description").setTerm("yourRewardZero");
   if (auto& levels = KivoGameLevelManager::Instance)
@@ -81,16 +84,27 @@ void UITimerBaseReward::AddRewardRow(const TimerBaseRewardSaveData& pending, con
   Node& claim = row.named("ClaimButton");
   claim.getInChildren<Text>()->setTerm("claim");
   claim.require<Button>().onClick.add(this, [this, index = countOf(items)] { ClaimReward(index); });
-  const auto ready = [&row, &claim] {
+  items.push_back({pending.TimerRewardType, entry, row, CounterFor(pending.RemainingDateTime(), row), pending.EndUtc(),
+                   pending.fullLength});
+}
+
+KivoTimeCounter UITimerBaseReward::CounterFor(float seconds, Node& row) {
+  KivoTimeCounter counter(seconds, 0, ECounterType::Minutes, textIn(row, "Timer"), [&row] {
     row.named("TimerContainer").setActive(false);
-    claim.setActive(true);
-  };
-  items.push_back({pending.TimerRewardType,
-                   entry,
-                   row,
-                   {pending.RemainingDateTime(), 0, ECounterType::Minutes, textIn(row, "Timer"), ready}});
-  items.back().counter.Start();
-  items.back().counter.Update(0);
+    row.named("ClaimButton").setActive(true);
+  });
+  counter.Start();
+  counter.Update(0);
+  return counter;
+}
+
+// Game time stood still while away, and the clock may have been set: each row counts again from the clock.
+void UITimerBaseReward::onPause(bool paused) {
+  if (paused) return;
+  for (UIItem& item : items)
+    if (item.row && item.row->named("TimerContainer").activeSelf())
+      item.counter = CounterFor(
+          static_cast<float>(timeLeft(item.endUtc, deviceClock().utcNow(), item.fullLength).totalSeconds()), *item.row);
 }
 
 void UITimerBaseReward::AddChallengeRow(int dueLevel) {

@@ -30,10 +30,14 @@ class UITimerBaseReward : public Component {
     TimerBaseRewardSubData timerBaseRewardSubData;
     Ref<Node> row;
     KivoTimeCounter counter;
+    DateTime endUtc;
+    TimeSpan fullLength;
   };
 
   void onFirstFrame() override;
   void onFrame() override;
+  void onPause(bool paused) override;
+  static KivoTimeCounter CounterFor(float seconds, Node& row);
   void ShowScreenBelow(bool show);
   static void RefreshCountersBelow();
   void AddRewardRow(const TimerBaseRewardSaveData& pending, const TimerBaseRewardSubData& entry);

@@ -58,19 +58,28 @@ void DailyRewardsManager::Schedule(DateTime now) {
   const auto stored = parseDate(nextRefreshDateTimeString.get());
   nextRefreshTime = HasNewRewardSystem == 0 ? firstPeriodEnd(now) : stored ? stored->time : nextRefreshTime;
   HasNewRewardSystem = 1;
+  const TimeSpan period = twoMinutesTimer ? TimeSpan::fromMinutes(2) : TimeSpan::fromHours(kPeriodHours);
   const bool ended = nextRefreshTime <= now;
-  if (ended) nextRefreshTime = twoMinutesTimer ? now.addMinutes(2) : now.addHours(kPeriodHours);
+  if (ended) nextRefreshTime = now + period;
+  HoldPeriod(now, period);
   nextRefreshDateTimeString = nextRefreshTime.format();
   if (!ended) return;
   ForceRefreshDeals();
   if (DailyRewardsUI::instance) DailyRewardsUI::instance->RefreshDealsAtMidnight();
 }
 
+// A period end further off than a period, from a clock that was set back, is brought to one period from now; the slots
+// taken in this period stay taken.
+void DailyRewardsManager::HoldPeriod(DateTime now, TimeSpan period) {
+  const std::string was = nextRefreshTime.format();
+  nextRefreshTime = heldEnd(nextRefreshTime, now, period);
+  for (const int slot : {1, 2, 3})
+    if (store().getText(stampKey(slot)) == was) ClaimReward(slot);
+}
+
 std::string DailyRewardsManager::GetTimeRemainingForNextReward() const {
   if (!receivedTimeFromInternet || !web().reachable()) return "";
-  const TimeSpan left = std::max(timeToRefreshRewards(), TimeSpan{});
-  const std::string days = left.days() > 0 ? fmt::format("{}.", left.days()) : "";
-  return fmt::format("{}{:02}:{:02}:{:02}", days, left.hours(), left.minutes(), left.seconds());
+  return countdownText(timeToRefreshRewards());
 }
 
 int DailyRewardsManager::CurrentRewardIndex(int slot) { return store().getInt(indexKey(slot)); }

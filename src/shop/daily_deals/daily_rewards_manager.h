@@ -42,6 +42,7 @@ class DailyRewardsManager : public Component {
   void GetInternetTime();
   Routine Fetch();
   void Schedule(DateTime now);
+  void HoldPeriod(DateTime now, TimeSpan period);
 
   RoutineHandle fetching;
   bool initialised = false;

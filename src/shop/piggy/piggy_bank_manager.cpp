@@ -10,7 +10,8 @@
 namespace tessara {
 namespace {
 constexpr const char* kEndTime = "TreasureEndTime";
-}
+const TimeSpan kSwitchOffWait = TimeSpan::fromHours(48);
+}  // namespace
 
 void PiggyBankManager::onCreate() { becomePersistentInstance(Instance, *this); }
 
@@ -32,7 +33,13 @@ std::string PiggyBankManager::PiggyBankStatus() {
   return GameConstants::GemsPiggyBank >= GameConstants::PiggyMaxValue() ? "Full" : "NotFull";
 }
 
-DateTime PiggyBankManager::TreasureEndTime() const { return DateTimeHandler::GetDateTimeData(kEndTime); }
+// A clock that was set back cannot keep a switched-off bank for longer than its wait.
+DateTime PiggyBankManager::TreasureEndTime() const {
+  const DateTime stored = DateTimeHandler::GetDateTimeData(kEndTime);
+  const DateTime held = heldEnd(stored, deviceClock().utcNow(), kSwitchOffWait);
+  if (held != stored) DateTimeHandler::SetDateTimeData(kEndTime, held);
+  return held;
+}
 
 void PiggyBankManager::ApplyRemoteData(const Json& root) {
   TreasureDeactive = RemoteConfigHandler::ReadBool(root, "piggy_off");
@@ -40,7 +47,7 @@ void PiggyBankManager::ApplyRemoteData(const Json& root) {
   InterstitialAdInterval = static_cast<float>(RemoteConfigHandler::ReadInt(root, "interstitial_ad_interval_in_sec"));
   const DateTime now = deviceClock().utcNow();
   if (TreasureDeactive) {
-    if (PiggyBankActive() && !TreasureEndTimeActive) DateTimeHandler::SetDateTimeData(kEndTime, now.addHours(48));
+    if (PiggyBankActive() && !TreasureEndTimeActive) DateTimeHandler::SetDateTimeData(kEndTime, now + kSwitchOffWait);
     TreasureEndTimeActive = true;
   } else if (TreasureEndTimeActive) {
     TreasureEndTimeActive = false;

@@ -15,6 +15,7 @@ namespace tessara {
 namespace {
 
 DateTime now() { return deviceClock().localNow(); }
+std::string startNow() { return deviceClock().stamp(deviceClock().utcNow()); }
 
 bool mayOffer() {
   const auto& room = GameManager::instance;
@@ -120,14 +121,14 @@ void SpecialDeals::StartDeal() {
       GameConstants::ShouldStartDeal = 1;
       return;
     }
-    deal.SetDealStartTime(now().format());
+    deal.SetDealStartTime(startNow());
     deal.SetDealExpired(true);
     deal.SetCoolDownExpired(true);
   }
 }
 
 void SpecialDeals::StartDealReal() {
-  if (CurrentDeal().dealStartTime().empty()) CurrentDeal().SetDealStartTime(now().format());
+  if (CurrentDeal().dealStartTime().empty()) CurrentDeal().SetDealStartTime(startNow());
   GetDealStatus(CurrentIndex());  // or the countdown is wrong until the next tick
 }
 
@@ -135,17 +136,19 @@ void SpecialDeals::GetDealStatus(int index) {
   SetCurrent(index);
   const DealsInfo& deal = CurrentDeal();
   if (deal.dealStartTime().empty()) return;
-  const auto stored = parseDate(deal.dealStartTime());
-  if (!stored) deal.SetDealStartTime(now().format());
-  const TimeSpan left = (stored ? stored->time : now()) + deal.duration - now();
+  // A start ahead of the clock, which was set back or is in another zone, moves to now: no deal runs longer than it
+  // should.
+  const DateTime utcNow = deviceClock().utcNow();
+  const DateTime start = deviceClock().parseToUtc(deal.dealStartTime()).value_or(utcNow);
+  const DateTime end = heldEnd(start + deal.duration, utcNow, deal.duration);
+  if (end != start + deal.duration || !parseDate(deal.dealStartTime())) deal.SetDealStartTime(startNow());
+  const TimeSpan left = end - utcNow;
   if (left.ticks < 0) deal.SetDealExpired(true);
   if ((left + deal.coolDown).ticks <= 0) deal.SetCoolDownExpired(true);
 
   if (left.ticks < 0 || !deal.dealExpired()) showDealButtons(left.ticks >= 0);
   if (left.ticks < 0 && !dealEventsOn && SpecialDealsUI::instance) SpecialDealsUI::instance->Exit();
-  const TimeSpan shown = std::max(left, TimeSpan{});
-  status = fmt::format("{:02}:{:02}:{:02}", shown.hours(), shown.minutes(), shown.seconds());
-  if (dealEventsOn) status = fmt::format("{:02}:{}", shown.days(), status);
+  status = countdownText(left);
 }
 
 }  // namespace tessara

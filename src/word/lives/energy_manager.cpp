@@ -16,12 +16,13 @@ constexpr const char* kRefillDate = "energy";
 constexpr const char* kInfiniteDate = "infiniteEnergy";
 constexpr int kMostLaunchesCounted = 100;
 
-DateTime now() { return deviceClock().localNow(); }
+DateTime now() { return deviceClock().utcNow(); }
 
-std::string countdownText(TimeSpan left) {
+// Minutes and seconds below an hour.
+std::string livesText(TimeSpan left) {
   left = std::max(left, TimeSpan{});
-  if (left.hours() <= 0) return fmt::format("{:02}:{:02}", left.minutes(), left.seconds());
-  return fmt::format("{:02}:{:02}:{:02}", left.hours(), left.minutes(), left.seconds());
+  if (left < TimeSpan::fromHours(1)) return fmt::format("{:02}:{:02}", left.minutes(), left.seconds());
+  return countdownText(left);
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ void EnergyManager::readStoredState() {
   timerActive = false;
   MyEnergyCount();
   currentSystemDateTime = now();
-  energyUpdateSystemDateTime = storage.GetDateTimeData(kRefillDate);
-  infiniteDateTime = storage.GetDateTimeData(kInfiniteDate);
+  energyUpdateSystemDateTime = storage.GetLocalTime(kRefillDate);
+  infiniteDateTime = storage.GetLocalTime(kInfiniteDate);
   if (!IsPurchased()) UpdateTimerData();
   deviceActive = true;
 }
@@ -65,13 +66,16 @@ void EnergyManager::SetIsPurchased(bool purchased) {
 
 void EnergyManager::setNextRefill(DateTime time) {
   energyUpdateSystemDateTime = time;
-  storage.SetDateTimeData(kRefillDate, time);
+  storage.SetLocalTime(kRefillDate, time);
 }
 
 void EnergyManager::UpdateTimerData() {
   currentSystemDateTime = now();
+  const TimeSpan period = TimeSpan::fromMinutes(energyUpdateTimeInMinutes);
+  if (heldEnd(energyUpdateSystemDateTime, currentSystemDateTime, period) != energyUpdateSystemDateTime)
+    setNextRefill(currentSystemDateTime + period);
   difference = (InfiniteLifeActive() ? infiniteDateTime : energyUpdateSystemDateTime) - currentSystemDateTime;
-  differenceTime = countdownText(difference);
+  differenceTime = livesText(difference);
   timerActive = difference > TimeSpan{};
   if (!timerActive) GainEnergy();
 }
@@ -97,9 +101,9 @@ void EnergyManager::LoseEnergy() {
 
 void EnergyManager::ActivateInfiniteLife(DateTime deactivateDateTime) {
   SetMyEnergyCount(maxEnergyCount);
-  const TimeSpan left = std::max(storage.GetDateTimeData(kInfiniteDate) - now(), TimeSpan{});
-  storage.SetDateTimeData(kInfiniteDate, deactivateDateTime + left);
-  infiniteDateTime = storage.GetDateTimeData(kInfiniteDate);
+  const TimeSpan left = std::max(storage.GetLocalTime(kInfiniteDate) - now(), TimeSpan{});
+  storage.SetLocalTime(kInfiniteDate, deactivateDateTime + left);
+  infiniteDateTime = storage.GetLocalTime(kInfiniteDate);
   timerActive = true;
 }
 

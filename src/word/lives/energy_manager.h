@@ -27,7 +27,7 @@ class EnergyManager : public Component {
   void AddEnergy();
   void GainEnergy();
   void LoseEnergy();
-  // What is left of an open window is added to the new one.
+  // What is left of an open window is added to the new one. The end is in UTC.
   void ActivateInfiniteLife(DateTime deactivateDateTime);
   // Shortens the wait for the next life to at most this many minutes.
   void ClampTimer(int maxTimer);

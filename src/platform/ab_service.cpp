@@ -7,17 +7,17 @@ namespace tessara {
 
 ServiceTask AbService::setDefaults(Json defaults) {
   defaults_ = std::move(defaults);
-  return ServiceTask("ab");
+  return ServiceTask("ab", {}, ServiceTask::Bound::None);
 }
 
 ServiceTask AbService::fetch() {
   fetched_ = parseJson(readFile(outside().servicesFolder / "ab.json").value_or(""));
-  return ServiceTask("ab");
+  return ServiceTask("ab", {}, ServiceTask::Bound::None);
 }
 
 ServiceTask AbService::activate() {
   active_ = fetched_;
-  return ServiceTask("ab");
+  return ServiceTask("ab", {}, ServiceTask::Bound::None);
 }
 
 std::string AbService::text(const std::string& key) const {

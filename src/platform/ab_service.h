@@ -8,6 +8,7 @@
 namespace tessara {
 
 // The hosted A/B values. The stand-in lays "ab.json" in the services folder over the defaults. Scripted as "ab".
+// Nobody waits on its tasks, which run until they are answered.
 class AbService {
  public:
   ServiceTask setDefaults(Json defaults);

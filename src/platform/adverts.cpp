@@ -59,7 +59,13 @@ Sheet& showAdvertSheet(bool rewarded, const std::shared_ptr<Viewing>& viewing, A
 
 void Advert::show() {
   const bool fresh = !std::exchange(used_, true);
-  answerLater("advert", [self = shared_from_this(), fresh](const std::string& outcome) {
+  // Whichever comes first, the answer or the end of the longest wait; an advert that comes after that is not shown.
+  const auto answered = std::make_shared<bool>(false);
+  afterLongestWait({&scenes().systemRoot(), [self = shared_from_this(), answered] {
+                      if (!std::exchange(*answered, true)) self->onFailedToShow();
+                    }});
+  answerLater("advert", [self = shared_from_this(), fresh, answered](const std::string& outcome) {
+    if (std::exchange(*answered, true)) return;
     if (!fresh || outcome == "fail") return self->onFailedToShow();
     const bool rewarded = self->kind_ == Kind::Rewarded;
     const auto viewing = std::make_shared<Viewing>();

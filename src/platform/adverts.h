@@ -24,7 +24,8 @@ class Advert : public std::enable_shared_from_this<Advert> {
   explicit Advert(Kind kind) : kind_(kind) {}
 
   bool canShow() const { return !used_; }
-  // Leads to onFailedToShow, or to the others in their order below, once the game has resumed.
+  // Leads to onFailedToShow, or to the others in their order below, once the game has resumed. An advert that has not
+  // come within the longest wait fails to show, and does not come after.
   void show();
 
   Signal<const std::optional<AdvertRevenue>&> onPaid;

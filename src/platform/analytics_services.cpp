@@ -5,7 +5,7 @@
 
 namespace tessara {
 
-ServiceTask analytics_service::checkDependencies() { return ServiceTask("analytics"); }
+ServiceTask analytics_service::checkDependencies() { return ServiceTask("analytics", {}, ServiceTask::Bound::None); }
 
 void analytics_service::logEvent(const std::string& name, Json parameters) {
   Json event{{"name", name}, {"parameters", std::move(parameters)}};

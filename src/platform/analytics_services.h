@@ -10,6 +10,7 @@ namespace tessara {
 
 // Named events with text parameters. Scripted as "analytics".
 namespace analytics_service {
+// Runs until it is answered, since nobody waits on it.
 ServiceTask checkDependencies();
 void logEvent(const std::string& name, Json parameters = Json::object());
 // The id is there once the task has succeeded. Scripted as "attribution", which is what it is wanted for.

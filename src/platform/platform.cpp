@@ -8,17 +8,17 @@ namespace tessara {
 namespace {
 Platform* current = nullptr;
 
-const std::vector<std::string> kTaskOutcomes = {"ok", "delay", "fail", "cancel", "never"};
+const std::vector<std::string> kTaskOutcomes = {"ok", "delay", "late", "fail", "cancel", "never"};
 const std::map<std::string, std::vector<std::string>> kOutcomes = {
     {"ab", kTaskOutcomes},
     {"analytics", kTaskOutcomes},
     {"attribution", kTaskOutcomes},
     {"recording", {"ok", "fail"}},
     {"advert", kTaskOutcomes},
-    {"advert-load", {"ok", "delay", "fail", "never"}},
+    {"advert-load", {"ok", "delay", "late", "fail", "never"}},
     {"advert-partner", {"ok", "fail"}},
-    {"consent", {"ok", "required", "delay", "fail", "never"}},
-    {"consent-form", {"ok", "delay", "fail", "never"}},
+    {"consent", {"ok", "required", "delay", "late", "fail", "never"}},
+    {"consent-form", {"ok", "delay", "late", "fail", "never"}},
     {"payment", kTaskOutcomes},
     {"sign-in", kTaskOutcomes},
     {"auth", kTaskOutcomes},
@@ -26,7 +26,7 @@ const std::map<std::string, std::vector<std::string>> kOutcomes = {
     {"cloud-put", kTaskOutcomes},
     {"cloud-get", kTaskOutcomes},
     {"cloud-delete", kTaskOutcomes},
-    {"permission", {"ok", "delay", "fail", "cancel", "block", "never"}},
+    {"permission", {"ok", "delay", "late", "fail", "cancel", "block", "never"}},
     {"notification", {"ok", "open"}},
     {"storage", {"ok", "low", "full"}},
 };

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/localisation.h"
+#include "platform/service_task.h"
 #include "support/menu_test.h"
 #include "support/temp_folder.h"
 
@@ -118,19 +119,20 @@ TEST_F(CloudSaveTest, ASignInThatGoesWrongChangesNeitherSide) {
     EXPECT_EQ(cloudLevel(), 31);
   };
   for (const std::string service : {"sign-in", "auth", "cloud-get"})
-    for (const std::string outcome : {"fail", "cancel", "never"}) {
+    for (const std::string outcome : {"fail", "cancel", "never", "late"}) {
       SCOPED_TRACE(service + " " + outcome);
       game.next(service, outcome);
       service == "sign-in" ? game.press("Sign In") : signIn();
-      if (outcome == "never") {
-        game.wait(6);
-        game.relaunch();
-        game.press("Settings");
-      } else if (service == "sign-in" && outcome == "cancel") {
+      if (service == "sign-in" && outcome == "cancel") {
         game.waitForButton("Close");  // the player's own choice, and no failure
       } else {
-        game.waitForButton("Retry");
+        game.waitForButton("Retry", kLongestWait + 10);
         game.press("Close");
+      }
+      if (outcome == "late") {
+        game.wait(kLongestWait + 10);
+        EXPECT_TRUE(game.hasButton("Sign In") && game.hasButton("Close"));
+        EXPECT_FALSE(fileExists(second / "trash.json"));
       }
       expectUntouched();
     }
@@ -200,10 +202,10 @@ TEST_F(CloudSaveTest, ARecordOverTheCapIsLeftUnreadAndOneAtItIsTaken) {
 TEST_F(CloudSaveTest, AFailedBackupIsSilentAndLeavesTheOldCopy) {
   backUpFirstPhone();
   game.set("Level", 40);
-  for (const char* outcome : {"fail", "cancel", "never"}) {
+  for (const std::string outcome : {"fail", "cancel", "never", "late"}) {
     game.next("cloud-put", outcome);
     backUp();
-    game.wait(6);
+    game.wait(outcome == "late" ? 2 * kLongestWait + 10 : 6);
     EXPECT_EQ(cloudLevel(), 31) << outcome;
     EXPECT_TRUE(game.hasButton("Language")) << outcome;
   }
@@ -224,14 +226,42 @@ TEST_F(CloudSaveTest, PlayBacksUpWithTheNinthWinOfARun) {
 
 TEST_F(CloudSaveTest, ADeleteThatGoesWrongKeepsTheAccountAndItsCopy) {
   backUpFirstPhone();
-  for (const std::string outcome : {"fail", "cancel", "never"}) {
+  for (const std::string outcome : {"fail", "cancel", "never", "late"}) {
     game.next("cloud-delete", outcome);
     for (const char* name : {"Delete Progress", "Yes"}) game.press(name);
-    game.wait(2);
-    outcome == "never" ? game.kill() : game.press("Close");
+    game.waitForButton("Retry", kLongestWait + 10);
+    game.press("Close");
+    if (outcome == "late") game.wait(kLongestWait + 10);
     EXPECT_TRUE(owns()) << outcome;
     EXPECT_EQ(cloudLevel(), 31) << outcome;
   }
+}
+
+// The silent backups and the player's own sign-in each give up on a put that is not answered, so that neither a
+// delete nor the player waits on it for good, and a put answered after that leaves the cloud as it was.
+TEST_F(CloudSaveTest, APutThatIsNotAnsweredHoldsUpNothingForGood) {
+  openMenu(3);
+  game.press("Settings");
+  game.next("cloud-put", "never");
+  signIn();
+  game.waitForButton("Retry", kLongestWait + 10);
+  EXPECT_FALSE(fileExists(object()));
+  game.next("cloud-put", "late");
+  signIn("Retry");
+  game.waitForButton("Retry", kLongestWait + 10);
+  game.press("Close");
+  game.wait(kLongestWait + 10);
+  EXPECT_FALSE(fileExists(object()));
+
+  backUp();
+  game.waitUntil([&] { return fileExists(object()); }, "the next backup");
+  game.next("cloud-put", "never");
+  backUp();
+  game.wait(4);
+  for (const char* name : {"Delete Progress", "Yes"}) game.press(name);
+  game.waitUntil([&] { return !fileExists(object()); }, "the delete", 2 * kLongestWait);
+  game.waitForButton("Sign In");
+  EXPECT_FALSE(owns());
 }
 
 TEST_F(CloudSaveTest, DeleteNeedsTheNetworkAndOutlastsARunningBackup) {

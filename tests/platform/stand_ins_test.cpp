@@ -204,6 +204,42 @@ TEST_F(StandInsTest, ACloudObjectSurvivesEveryPutThatDoesNotSucceed) {
   EXPECT_TRUE(settled(object.get(local)).notFound());
 }
 
+// Nobody is kept waiting on a service for good: a call that it does not answer within the longest wait is given up, and
+// its answer, should one come after that, is dropped. A sheet pauses the game, and the time it is up does not count.
+TEST_F(StandInsTest, ACallThatIsNotAnsweredWithinTheLongestWaitIsGivenUpAndItsLateAnswerIsDropped) {
+  const auto seconds = [this](double time) { frames(static_cast<int>(time * 60)); };
+  const CloudObject object("saves", "folder/user1.json");
+  const auto local = data / "transfer.json";
+  writeFile(local, "new");
+  for (const char* outcome : {"never", "late"}) {
+    SCOPED_TRACE(outcome);
+    next("cloud-put", outcome);
+    next("advert", outcome);
+    const ServiceTask put = object.put(local);
+    showVideo();
+    seconds(kLongestWait - 1);
+    EXPECT_FALSE(put.done());
+    EXPECT_THAT(log, IsEmpty());
+    seconds(2);
+    EXPECT_TRUE(put.timedOut() && put.faulted());
+    EXPECT_THAT(heard(), ElementsAre("failed"));
+  }
+  seconds(kLongestWait);
+  EXPECT_FALSE(Sheet::showing());
+  EXPECT_THAT(heard(), IsEmpty());
+  EXPECT_TRUE(settled(object.get(local)).notFound());
+
+  next("ab", "never");
+  const ServiceTask startUp = abService().fetch();
+  const auto account = sign_in_service::signIn({"client", true, true});
+  frames(3);
+  ASSERT_TRUE(Sheet::showing());
+  seconds(2 * kLongestWait);
+  press("Account 1");
+  EXPECT_TRUE(account.succeeded());
+  EXPECT_FALSE(startUp.done());
+}
+
 TEST_F(StandInsTest, NotificationsAreDeliveredAsTheLocalClockPassesThem) {
   namespace service = notification_service;
   clock = Clock(clock.utcNow(), TimeSpan::fromHours(5));

@@ -1,3 +1,4 @@
+#include "platform/service_task.h"
 #include "rewards/welcome_back/return_users_gift.h"
 #include "shop/shop_test.h"
 #include "shop/special_deals/special_deals.h"
@@ -53,6 +54,66 @@ TEST_F(ShopTest, AnOrderOutlivesItsScreen) {
   game.open("Story3");
   game.press("Confirm purchase");
   game.wait(0.5);
+  EXPECT_EQ(holdings(), before.plus(100));
+}
+
+// Each screen that sells waits on the store for as long as a person would, and then lets the player leave as after a
+// failure.
+TEST_F(ShopTest, AnOrderTheStoreDoesNotAnswerHoldsNoScreenForGood) {
+  struct Counter {
+    const char* name;
+    std::function<void()> open;
+    const char* buy;
+  };
+  const Counter counters[] = {
+      {"piggy bank",
+       [&] {
+         game.set("GemsPiggyBank", 450);
+         game.press("Piggy Bank");
+       },
+       "Buy piggy"},
+      {"deal",
+       [&] {
+         game.set("ShouldStartDeal", 1);
+         overlay("SpecialDeal");
+       },
+       "BuyDeal1_1"},
+      {"shop", [&] { overlay("Store"); }, "Buy100Gems"},
+  };
+  game.set("ShowedQuestUnlock", 1);
+  game.set("Level", 30);
+  enterRoom();
+  game.press("OK");
+  const Holdings before = holdings();
+  for (const Counter& counter : counters) {
+    SCOPED_TRACE(counter.name);
+    counter.open();
+    game.next("payment", "never");
+    game.press(counter.buy);
+    game.wait(kLongestWait - 1);
+    EXPECT_FALSE(game.hasButton("Close"));
+    game.press("Close", 2);
+    game.waitUntil([&] { return !game.hasButton(counter.buy); }, "the screen to close");
+  }
+  EXPECT_EQ(holdings(), before);
+}
+
+// An order that the store answers after the player has left is paid out, once, and for good.
+TEST_F(ShopTest, AnOrderAnsweredAfterThePlayerLeftIsPaidOutOnce) {
+  enterRoom();
+  const Holdings before = holdings();
+  overlay("Store");
+  game.next("payment", "late");
+  game.press("Buy100Gems");
+  game.press("Close", kLongestWait + 2);
+  game.open("Story3");
+  game.press("Confirm purchase", kLongestWait + 2);
+  game.wait(1);
+  EXPECT_EQ(holdings(), before.plus(100));
+  game.wait(2 * kLongestWait);
+  EXPECT_EQ(holdings(), before.plus(100));
+  game.kill();
+  enterRoom();
   EXPECT_EQ(holdings(), before.plus(100));
 }
 

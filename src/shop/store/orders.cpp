@@ -6,6 +6,7 @@
 #include "core/state/game_constants.h"
 #include "engine/io/web.h"
 #include "platform/payments.h"
+#include "platform/service_task.h"
 #include "shop/ads/mobile_ad_handler.h"
 #include "shop/store/products.h"
 
@@ -43,12 +44,20 @@ void placeOrder(const Product& product, std::function<void(bool)> settle, Callba
   holdAdvertsForOrder(true);
   std::string title = DontDestroy::Translate(product.term);
   if (product.gems > 0 && product.boosters == 0) title += fmt::format(" × {}", product.gems);
+  // The screen is told once: by the store's answer, or as of a failure when the player has waited long enough. The
+  // store's answer is settled whenever it comes, so that an order paid for after the player has left is still paid out.
+  const auto waiting = std::make_shared<bool>(true);
+  const auto release = [waiting, done](bool paid) {
+    if (!std::exchange(*waiting, false)) return;
+    holdAdvertsForOrder(false);
+    done(paid);
+  };
+  afterLongestWait({&till, [release] { release(false); }});
   payment_service::purchase({product.id, title, product.priceInCents},
                             {&till, [=](const payment_service::Receipt& receipt) {
                                noteReceipt(receipt);
-                               holdAdvertsForOrder(false);
                                settle(receipt.paid);
-                               done(receipt.paid);
+                               release(receipt.paid);
                              }});
 }
 

@@ -13,7 +13,8 @@ bool canPlaceOrder();
 void holdAdvertsForOrder(bool hold);
 
 // Each callback is told once whether the product was paid for. `settle` credits and logs; it runs whatever has become
-// of the screen, so it must not refer to one. `done` then updates the screen, if that is still there.
+// of the screen, so it must not refer to one, and however late the store answers. `done` then updates the screen, if
+// that is still there; when the store has not answered within the longest wait, it is told of a failure at once.
 void placeOrder(const Product& product, std::function<void(bool)> settle, Callback<bool> done);
 // The removal of adverts, for a screen that logs the outcome itself.
 void placeOrder(EStoreItemType pack, Callback<bool> done);

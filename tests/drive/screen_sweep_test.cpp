@@ -8,6 +8,7 @@
 #include "drive/monkey.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
+#include "engine/io/localisation.h"
 #include "engine/prelude.h"
 #include "support/game_test.h"
 
@@ -28,11 +29,19 @@ class ScreenSweepTest : public GameTest, public testing::WithParamInterface<Swee
   static constexpr int kFramesBetweenLooks = 10;
 
   ScreenSweepTest() {
-    game.set(GameConstants::Language.key(), std::string(GetParam().language));
+    chooseLanguage(GetParam().language);
     game.app.options.screenSize = GetParam().size;
     game.afterFrame = [this] {
       if (game.frames() % kFramesBetweenLooks == 0 && engineRunning() && engine().readyToDraw()) lookIfAtRest();
     };
+  }
+
+  // What the language picker leaves in the store, which the texts follow from the launch on.
+  void chooseLanguage(const std::string& language) {
+    const int position = languagePosition(language).value();
+    game.set(GameConstants::Language.key(), storedLanguageValue(position));
+    game.set(GameConstants::LanguageButtonNumber.key(), position);
+    game.set("Localisation.Language", std::string(kLanguages[position].name));
   }
 
   // A screen is looked at once, when its buttons have stood still since the last look.
@@ -69,6 +78,10 @@ class ScreenSweepTest : public GameTest, public testing::WithParamInterface<Swee
 
 TEST_P(ScreenSweepTest, ShowsEveryScreenWholeAndReadable) {
   game.launch();
+  // From the first screen of all, the host's greeting, on.
+  EXPECT_EQ(localisation().language().name, std::string_view(GetParam().language));
+  const std::string greeting = localisation().translate("Tutorial/hostDialogue1_v_2_7_1");
+  game.waitUntil([&] { return game.hasText(greeting); }, "the host's greeting");
   Bot bot(game);
   bot.play(16);     // a new player's road, and far enough for the live events
   game.relaunch();  // which reads the live events again

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/framework/screen_obj.h"
 #include "core/state/game_constants.h"
 #include "engine/io/files.h"
@@ -7,6 +10,7 @@
 #include "word/board/word_hexa_container_manager.h"
 #include "word/board/word_hexa_obj.h"
 #include "word/game/game_manager_word.h"
+#include "word/grid/word_hint_container.h"
 #include "word/grid/word_hint_tile.h"
 #include "word/grid/word_hint_tile_manager.h"
 #include "word/levels/kivo_game_level_manager.h"
@@ -56,6 +60,13 @@ class BoardTest : public GameTest {
   std::vector<Vec2> placesOf(const std::string& word) { return game.board().placesOf(game.board().pathOf(word)); }
 
   static GameManagerWord& manager() { return *GameManagerWord::Instance(); }
+  // The words whose answer slots a player can see, however faintly.
+  static std::set<std::string> shownAnswers() {
+    std::set<std::string> shown;
+    for (const WordHintContainer* slot : scenes().findAll<WordHintContainer>())
+      if (slot->node().alphaInHierarchy() > 0) shown.insert(slot->GetWordFull());
+    return shown;
+  }
   // The answer grid's letters in order, with '.' for an empty tile and lower case for a hint.
   static std::string answers() {
     std::string shown;
@@ -208,6 +219,49 @@ TEST_F(BoardTest, AnEventLevelLeavesThePlayersOwnAlone) {
   KivoGameLevelManager::Instance->EndEventLevel();
   enter();
   EXPECT_TRUE(game.hasText("1 / 5"));
+}
+
+// Each list's levels of more than one layer are opened in turn. The board opens its layers from the back one, and the
+// word list shows the one in play, the first, from its first frame to the last; then the next, once that is cleared.
+TEST_F(BoardTest, TheWordListShowsTheLayerInPlayWhileTheLayersOpen) {
+  launchAt(1);
+  KivoGameLevelManager& catalogue = *KivoGameLevelManager::Instance;
+  std::set<std::string> inPlay;
+  std::map<std::string, std::set<std::string>> faults;  // the first wrong list that each level shows
+  std::string level;
+  game.afterFrame = [&] {
+    if (const auto shown = shownAnswers(); !shown.empty() && shown != inPlay) faults.try_emplace(level, shown);
+  };
+  int opened = 0;
+  const auto openEach = [&](const std::string& list, int count, const std::function<void(int)>& choose) {
+    for (int number = 1; number <= count; ++number) {
+      choose(number);
+      LevelData& data = *catalogue.WordGameLevelData();
+      data.SetUp();
+      const auto layers = cutIntoLayers(wordsOf(data.wordsInLevel));
+      if (layers.size() < 2) continue;
+      level = fmt::format("{} {}", list, number);
+      inPlay = {layers[0].begin(), layers[0].end()};
+      game.open("Game");
+      game.waitUntil([] { return WordGui::instance && WordGui::instance->introDone; }, level);
+      if (shownAnswers() != inPlay) faults.try_emplace(level + " at play", shownAnswers());
+      ++opened;
+    }
+  };
+  openEach("Level", countOf(catalogue.allLevel), [](int number) { GameConstants::Level = number; });
+  GameConstants::WordLevelType = EWordLevelType::Challenge;
+  openEach("Challenge level", countOf(catalogue.challengeLevels), [](int number) { GameConstants::Level = number; });
+  GameConstants::WordLevelType = EWordLevelType::Normal;
+  openEach("Gift Box level", catalogue.EventLevelCount(),
+           [&](int number) { catalogue.BeginEventLevel(number, "GiftBox"); });
+  EXPECT_GT(opened, 250);
+  game.afterFrame = nullptr;
+  const Words next = wordsOf(manager().GetAllWordsInLevel().at(1));
+  solveLayer();
+  game.wait(3);
+  inPlay = {next.begin(), next.end()};
+  EXPECT_EQ(shownAnswers(), inPlay);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(BoardTest, TheWidestLayerFitsEveryScreenShape) {

@@ -156,6 +156,14 @@ void WordHexaContainer::presentAnswers() {
   board().SetHexSizeTextElement(wordHintLayer->HexSize());
 }
 
+void WordHexaContainer::MakeAnswers(bool inPlay) {
+  wordHintLayer = WordHintTileManager::Instance()->GetWordHintLayer(wordDatas);
+  if (inPlay) return presentAnswers();
+  // As hiding into the stack leaves them, for the layer's turn to come.
+  for (const auto& row : wordHintLayer->rowObjs) row->alpha = 0;
+  wordHintLayer->VisibleRow(false);
+}
+
 void WordHexaContainer::fadeWithAnswers(float alpha, float rowsAlpha, float scale) {
   for (const auto& row : wordHintLayer->rowObjs) animateAlpha(*row, rowsAlpha, kChangeOverSeconds);
   animateAlpha(node(), alpha, kChangeOverSeconds);
@@ -166,8 +174,6 @@ Routine WordHexaContainer::AnimationOpenWordHexaBeginGame(bool hide) {
   if (hide) SetTouchable(false);
   node().position = {};
   co_await endOfFrame();
-  wordHintLayer = WordHintTileManager::Instance()->GetWordHintLayer(wordDatas);
-  presentAnswers();
   co_await seconds(kCellStagger);
   for (const auto& cell : Cells(wordHexaObjsInGame)) {
     cell->setActive(true);

@@ -39,6 +39,8 @@ class WordHexaContainer : public MonoHandler {
   void Shuffle();
   void RemoveWordHexaFound(WordHexaObj& wordHexaObj);
   void VisibleWordHexaObj(bool visible);
+  // Makes the layer's answer rows: shown for the layer in play, otherwise hidden until its turn.
+  void MakeAnswers(bool inPlay);
 
   Routine AnimationOpenWordHexaBeginGame(bool hide);
   Routine AnimationHideLayer();

@@ -83,6 +83,7 @@ void WordHexaContainerManager::CountWordHexaContainerLoadSuccess() {
   gameState = GameState::ANIMATION_LAYER_BEGIN_GAME;
   WordHexaContainerIndex = countOf(wordHexaContainersInLevel) - 1;
   makeCurrent(0);
+  makeAnswers();
   if (std::exchange(fbSetOnce, false)) {
     analytics().SetMainWordLevelParametersOnce(countOf(wordHexaContainerList),
                                                countOf(game().currentLevelData->wordsInLevel));
@@ -94,6 +95,15 @@ void WordHexaContainerManager::makeCurrent(int index) {
   currentWordHexaContainerIndex = index;
   currentWordHexaLayer = at(wordHexaContainersInLevel, index);
   currentWordHexaLayer->AddWordHexaLayer();
+}
+
+// Before the board opens its layers, the back one first, so that the word list shows the layer in play from the start.
+void WordHexaContainerManager::makeAnswers() {
+  const int layers = countOf(wordHexaContainersInLevel);
+  // From the last layer to the first, the order in which the word list numbers them.
+  for (int i = layers - 1; i >= 0; --i)
+    at(wordHexaContainersInLevel, i)->MakeAnswers(i == currentWordHexaContainerIndex);
+  WordHintTileManager::Instance()->SetCurrentWordHintLayer(layers - 1 - currentWordHexaContainerIndex);
 }
 
 void WordHexaContainerManager::reportLayerInPlay(int logStep) {
@@ -137,7 +147,6 @@ void WordHexaContainerManager::onFrame() {
     case WAIT_RUN_ANIMATION_BEGIN_GAME:
       if (!opening().FinishAnimation) break;
       if (WordHexaContainerIndex == 0) {
-        WordHintTileManager::Instance()->SetCurrentWordHintLayer(countOf(wordHexaContainersInLevel) - 1);
         beginPlay();
       } else {
         opening().FinishAnimation = false;

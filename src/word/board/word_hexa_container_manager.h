@@ -53,6 +53,7 @@ class WordHexaContainerManager : public SingletonComponent<WordHexaContainerMana
   Routine SetUpLayers();
   WordHexaContainer& takeLayer();
   void makeCurrent(int index);
+  void makeAnswers();
   void reportLayerInPlay(int logStep);
   void beginPlay();
 

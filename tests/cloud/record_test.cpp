@@ -54,9 +54,8 @@ TEST_F(CloudRecordTest, OlderAndOddRecordsRestoreSoundly) {
   game.set("dailyQuestGems2", 8);
   const DateTime installed = *DateTime::of(2029, 1, 2);
   DateTimeHandler::SetDateTimeData("fb_install_dt", installed);
-  SetPlayerCloudData(
-      read(R"("gems":10,"gc_30":20,"NoAdsPurchased":1,"unlocked":[1,1],"option":[2],"QuestGems":[5],"coins":"many",
-          "lastRoomComplete":2000000000,"fireb_17":[2029,13,40,0,0,0],"newd_7":"x","dealsData":[7])"));
+  SetPlayerCloudData(read(R"("gems":10,"gc_30":20,"NoAdsPurchased":1,"unlocked":[1,1],"option":[2],"QuestGems":[5],
+          "lastRoomComplete":2000000000,"fireb_17":[2029,13,40,0,0,0],"newd_7":"x","dealsData":[{}])"));
 
   for (const auto& [key, value] : {std::pair{"Gems", 20},
                                    {"PayerUserType", 1},
@@ -75,8 +74,9 @@ TEST_F(CloudRecordTest, OlderAndOddRecordsRestoreSoundly) {
   EXPECT_FALSE(GameConstants::middleOfTheGameBool || GameConstants::MiddleOfGame);
 }
 
-// As text or null in the level, a number that its stored key cannot hold makes the record unreadable, wherever it is.
-TEST_F(CloudRecordTest, ANumberOutOfItsRangeOrAFractionIsNotRead) {
+// As text or null in the level does, a value of another type or a number that its stored key cannot hold makes the
+// record unreadable, wherever it is.
+TEST_F(CloudRecordTest, AValueOfAnotherTypeANumberOutOfItsRangeOrAFractionIsNotRead) {
   for (const char* members : {R"("level":7,"gc_37":2147483648)",
                               R"("level":7,"gc_37":-3)",
                               R"("level":7,"gc_37":1.5)",
@@ -101,7 +101,18 @@ TEST_F(CloudRecordTest, ANumberOutOfItsRangeOrAFractionIsNotRead) {
                               R"("level":7,"gc_37":7,"fireb_10":["0"],"fireb_11":[0.5])",
                               R"("level":7,"gc_37":7,"dailyLoginDateTime":[15,6,2029,14,3,1e20])",
                               R"("level":7,"gc_37":7,"dealsData":[{"dk_x1":1},{"lnc":-2147483649}])",
-                              R"("level":7,"gc_37":7,"dealsData":[{"bdcl_x2":0.25}])"})
+                              R"("level":7,"gc_37":7,"dealsData":[{"bdcl_x2":0.25}])",
+                              R"("level":7,"gc_37":7,"gc_27":"many")",
+                              R"("level":7,"gc_37":7,"gc_30":null)",
+                              R"("level":7,"gc_37":7,"coins":true)",
+                              R"("level":7,"gc_37":7,"tut_c":1)",
+                              R"("level":7,"gc_37":7,"gc_49":3)",
+                              R"("level":7,"gc_37":7,"SFX Volume":"1")",
+                              R"("level":7,"gc_37":7,"unlocked":["1"])",
+                              R"("level":7,"gc_37":7,"fireb_10":[0])",
+                              R"("level":7,"gc_37":7,"dealsData":[7])",
+                              R"("level":7,"gc_37":7,"dealsData":{})",
+                              R"("level":7,"gc_37":7,"v_271_3":[])"})
     EXPECT_FALSE(PlayerCloudData::FromJson(parseJson(fmt::format("{{{}}}", members)))) << members;
 }
 

@@ -18,9 +18,15 @@ bool isInt(const Json& number) {
 
 }  // namespace
 
+std::optional<Json> RecordField::readFrom(const Json& object) const {
+  const auto found = object.find(key);
+  return found == object.end() ? std::optional(absent) : read(*found);
+}
+
 std::optional<Json> RecordField::read(const Json& value) const {
   const bool number = absent.is_number() && value.is_number();
-  if (!number && (value.type() != absent.type() || value.empty())) return absent;
+  if (!number && value.type() != absent.type()) return std::nullopt;
+  if (value.empty()) return absent;
   const bool whole = absent.is_number_integer();
   if ((whole && !isInt(value)) || !fits(value)) return std::nullopt;
   return whole ? Json(value.get<int>()) : value;

@@ -19,9 +19,10 @@ struct RecordField {
   // Whether a value of the right type is one that the stored key can hold; for a list, every entry.
   std::function<bool(const Json&)> fits = [](const Json&) { return true; };
 
-  // This field's value in a fetched object. One of the wrong type counts as absent; one that does not fit, such as a
-  // number out of its range or a fraction where a whole number belongs, makes the record unreadable.
-  std::optional<Json> readFrom(const Json& object) const { return read(member(object, key)); }
+  // This field's value in a fetched object, `absent` when the object lacks the key or holds an empty list, text or
+  // object. None, which makes the record unreadable, for a value of another type, null included, or one that does not
+  // fit, such as a number out of its range or a fraction where a whole number belongs.
+  std::optional<Json> readFrom(const Json& object) const;
   std::optional<Json> read(const Json& value) const;
   RecordField whenAbsent(Json value) &&;
 };
@@ -29,7 +30,7 @@ struct RecordField {
 using RecordFields = std::vector<RecordField>;
 
 Json captureFields(const RecordFields& fields);
-// None when any field's value does not fit.
+// None when any field's value cannot be read.
 std::optional<Json> readFields(const RecordFields& fields, const Json& object);
 // In the fields' order, so that of two which share a stored key the later one stays.
 void restoreFields(const RecordFields& fields, const Json& object);

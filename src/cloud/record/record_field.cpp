@@ -1,6 +1,8 @@
 #include "cloud/record/record_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/time/date_time_handler.h"
 #include "engine/io/store.h"

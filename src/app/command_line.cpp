@@ -58,13 +58,32 @@ std::filesystem::path userDataFolder() {
   return xdg && *xdg ? std::filesystem::path(xdg) : std::filesystem::path(home ? home : ".") / ".local/share";
 }
 
-// The folder must be one that the game can make and keep its files in, checked before anything is written.
-void checkDataFolder(const std::filesystem::path& folder) {
+// A flag such as --version takes no value: CLI11 would read "--version=-1" as the flag turned off.
+void refuseValuesOfFlags(CLI::App& parser, int argc, char** argv) {
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    const std::string_view word = argv[i];
+    const auto equals = word.find('=');
+    if (!word.starts_with("--") || equals == word.npos) continue;
+    const std::string flag(word.substr(0, equals));
+    if (const CLI::Option* option = parser.get_option_no_throw(flag); option && option->get_items_expected_max() == 0)
+      throw CLI::ValidationError(flag, "takes no value");
+  }
+}
+
+void checkFile(const char* flag, const std::string& file) {
+  if (file.empty()) throw CLI::ValidationError(flag, "expected a file");
+}
+
+// A folder that the game can make and keep its files in, checked before anything is written there, and made absolute
+// and normal, so that "..", "." or a doubled "/" cannot reach past the root or confuse SQLite.
+void checkFolder(const char* flag, std::filesystem::path& folder) {
   std::error_code error;
-  if (folder.empty()) throw CLI::ValidationError("--data", "expected a folder");
+  if (folder.empty()) throw CLI::ValidationError(flag, "expected a folder");
+  folder = std::filesystem::absolute(folder, error).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // no trailing "/"
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder, error))
-    throw CLI::ValidationError("--data", "cannot make the folder " + folder.string());
+    throw CLI::ValidationError(flag, "cannot make the folder " + folder.string());
 }
 
 }  // namespace
@@ -105,12 +124,17 @@ CommandLine readCommandLine(CommandLine::Program program, int argc, char** argv)
   }
 
   try {
+    refuseValuesOfFlags(parser, argc, argv);
     parser.parse(argc, argv);
-    if (!settingsFile.empty()) options.settings = loadSettings(settingsFile);
+    if (parser.count("--settings")) {
+      checkFile("--settings", settingsFile);
+      options.settings = loadSettings(settingsFile);
+    }
     if (!buildType.empty()) options.settings.buildType = buildType;
     if (!makeSceneTable(options.settings.testBuild()).fixed.contains(options.settings.startScene))
       throw SettingsError("the setting \"startScene\" names no scene");
-    if (game || parser.count("--data")) checkDataFolder(options.dataFolder);
+    if (game || parser.count("--data")) checkFolder("--data", options.dataFolder);
+    if (game || parser.count("--services")) checkFolder("--services", options.servicesFolder);
     if (verbose) setLogLevel(LogLevel::Debug);
   } catch (const CLI::Success& request) {
     line.exitStatus = parser.exit(request);

@@ -13,9 +13,12 @@ class FailedSaveWatch : public Component {
     if (!store().failing()) {
       told_ = false;
     } else if (!std::exchange(told_, true) && !notice_) {
-      notice_ = &scenes().systemRoot().instantiate("Full disk", [](Node& root) {
+      // Each cause asks something else of the player.
+      const bool full = store().failure() == Store::Failure::Full;
+      notice_ = &scenes().systemRoot().instantiate("Full disk", [full](Node& root) {
         const theme::Notice notice =
-            theme::notice(root.stretch(), "Notice", "menu/noSpaceTitle", "core/cannotSave", "icons/storage");
+            theme::notice(root.stretch(), "Notice", full ? "menu/noSpaceTitle" : "core/cannotWriteTitle",
+                          full ? "core/cannotSave" : "core/cannotWrite", "icons/storage");
         notice.root.setActive(true);
         notice.ok.onClick.add(&root, [&root] { root.destroy(); });
       });

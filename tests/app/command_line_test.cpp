@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
+#include "engine/io/store.h"
 #include "support/temp_folder.h"
 
 namespace tessara {
@@ -14,9 +15,13 @@ class CommandLineTest : public testing::Test {
   CommandLine read(const std::string& settings, std::vector<std::string> words = {},
                    CommandLine::Program program = CommandLine::Program::Drive) {
     writeFile(folder / "settings.json", settings);
-    const bool game = program == CommandLine::Program::Game;
-    words.insert(words.begin(), {game ? "tessara" : "drive", "--settings", folder / "settings.json"});
-    if (game) words.insert(words.end(), {"--data", folder / "data"});
+    words.insert(words.begin(), {"--settings", folder / "settings.json"});
+    if (program == CommandLine::Program::Game) words.insert(words.end(), {"--data", folder / "data"});
+    return readAlone(std::move(words), program);
+  }
+  // With no other flags.
+  CommandLine readAlone(std::vector<std::string> words, CommandLine::Program program = CommandLine::Program::Drive) {
+    words.insert(words.begin(), program == CommandLine::Program::Game ? "tessara" : "drive");
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     testing::internal::CaptureStderr();
@@ -49,6 +54,13 @@ TEST_F(CommandLineTest, ABadFlagOrSettingGivesOneLineThatNamesIt) {
       {R"({"startScene": "Nowhere"})", {}, "startScene"},
       {"{}", {"--data", ""}, "--data"},
       {"{}", {"--data", "/dev/null"}, "--data"},
+      {"{}", {"--services", ""}, "--services"},
+      {"{}", {"--services", "/dev/null"}, "--services"},
+      {"{}", {"--services", folder / "settings.json"}, "--services"},
+      {"{}", {"--version=-1"}, "--version: takes no value"},
+      {"{}", {"--version=1"}, "--version: takes no value"},
+      {"{}", {"--verbose=0"}, "--verbose: takes no value"},
+      {"{}", {"--help=3"}, "--help: takes no value"},
       {"{}", {"--size", "wide"}, "--size"},
       {"{}", {"--clock", "noon"}, "--clock"},
       {"{}", {"--frobnicate"}, "--frobnicate"},
@@ -56,6 +68,29 @@ TEST_F(CommandLineTest, ABadFlagOrSettingGivesOneLineThatNamesIt) {
   for (const auto& each : cases) {
     EXPECT_EQ(read(each.settings, each.flags).exitStatus, 2) << each.named;
     EXPECT_THAT(linesOf(complaint), testing::ElementsAre(testing::HasSubstr(each.named)));
+  }
+}
+
+TEST_F(CommandLineTest, BothProgramsRefuseAnEmptySettingsFile) {
+  for (const auto program : {CommandLine::Program::Drive, CommandLine::Program::Game}) {
+    EXPECT_EQ(readAlone({"--settings", "", "--data", folder / "data"}, program).exitStatus, 2);
+    EXPECT_THAT(linesOf(complaint), testing::ElementsAre(testing::HasSubstr("--settings")));
+  }
+}
+
+// However a folder is spelled, the game gets it whole, even where ".." climbs past the root, which stays the root.
+TEST_F(CommandLineTest, AFolderIsTakenAbsoluteAndNormal) {
+  const auto parts = std::ranges::distance(std::filesystem::current_path());
+  std::string climb;
+  for (int i = 0; i < 2 * parts; ++i) climb += "../";
+  const std::string inside = folder.path().relative_path().string();
+  for (const auto& [given, taken] : {std::pair{climb + inside + "/deep/data", folder / "deep/data"},
+                                     {folder.path().string() + "//a/./b/../c/", folder / "a/c"}}) {
+    const CommandLine line = read("{}", {"--data", given, "--services", given + "/services"});
+    EXPECT_FALSE(line.exitStatus) << complaint;
+    EXPECT_EQ(line.options.dataFolder, taken) << given;
+    EXPECT_EQ(line.options.servicesFolder, taken / "services") << given;
+    EXPECT_NO_THROW(Store{line.options.dataFolder}) << given;
   }
 }
 

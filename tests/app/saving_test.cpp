@@ -26,7 +26,7 @@ TEST_F(SavingTest, AFullDiskIsToldOnceAndWhatIsPlayedIsSavedWhenSpaceReturns) {
   GameConstants::Coins = 1000;
   game.wait(1);
 
-  store().simulateFullDisk(true);
+  store().simulateFailure(Store::Failure::Full);
   GameConstants::Coins = 1001;
   game.wait(1);
   EXPECT_TRUE(game.hasText(kToldOfFullDisk));
@@ -41,7 +41,7 @@ TEST_F(SavingTest, AFullDiskIsToldOnceAndWhatIsPlayedIsSavedWhenSpaceReturns) {
   game.wait(2);
   EXPECT_EQ(noticesShowing(), 0);
 
-  store().simulateFullDisk(false);
+  store().simulateFailure(Store::Failure::None);
   GameConstants::Coins = 1011;
   game.frame();
   game.kill();
@@ -50,10 +50,28 @@ TEST_F(SavingTest, AFullDiskIsToldOnceAndWhatIsPlayedIsSavedWhenSpaceReturns) {
   // A new outage is told again.
   game.launch();
   game.wait(3);
-  store().simulateFullDisk(true);
+  store().simulateFailure(Store::Failure::Full);
   GameConstants::Coins = 1012;
   game.wait(1);
   EXPECT_EQ(noticesShowing(), 1);
+}
+
+// A saved game that cannot be written is not blamed on a full disk, which would send the player to free space.
+TEST_F(SavingTest, EachCauseOfAFailedSaveIsToldAsItIs) {
+  constexpr const char* kToldOfUnwritableSave = "saved game on this device cannot be written";
+  for (const auto& [failure, told, notTold] :
+       {std::tuple{Store::Failure::Full, kToldOfFullDisk, kToldOfUnwritableSave},
+        std::tuple{Store::Failure::Unwritable, kToldOfUnwritableSave, kToldOfFullDisk}}) {
+    game.launch();
+    game.wait(3);
+    store().simulateFailure(failure);
+    GameConstants::Coins = 1001;
+    game.wait(1);
+    EXPECT_TRUE(game.hasText(told)) << told;
+    EXPECT_FALSE(game.hasText(notTold)) << notTold;
+    EXPECT_EQ(noticesShowing(), 1);
+    game.kill();
+  }
 }
 
 // A phone that is killed while its disk is full keeps what it saved before, whole.
@@ -62,7 +80,7 @@ TEST_F(SavingTest, AKillDuringAnOutageLosesOnlyWhatCouldNotBeSaved) {
   game.wait(3);
   GameConstants::Coins = 1000;
   game.wait(1);
-  store().simulateFullDisk(true);
+  store().simulateFailure(Store::Failure::Full);
   GameConstants::Coins = 1001;
   game.wait(1);
   game.kill();

@@ -95,6 +95,29 @@ TEST_F(CloudSaveTest, ThePanelShowsTheProgressThatKeepCloudRestores) {
   EXPECT_EQ(game.getInt("Coins"), 4321);
 }
 
+// A level or a balance that no stored key can hold is not offered as some other number.
+TEST_F(CloudSaveTest, ACopyWithANumberOutOfItsRangeIsNotOffered) {
+  takeSecondPhone();
+  const std::string whole = *readFile(object());
+  for (const auto& [key, value] : {std::pair{"gc_37", Json(2147483648LL)},
+                                   {"gc_37", Json(-3)},
+                                   {"gc_37", Json(1.5)},
+                                   {"gc_27", Json(-3)},
+                                   {"gc_30", Json(2147483648LL)}}) {
+    SCOPED_TRACE(fmt::format("{} {}", key, writeJson(value)));
+    Json record = parseJson(whole);
+    record[key] = value;
+    writeFile(object(), writeJson(record));
+    signIn();
+    game.waitForButton("Retry");
+    EXPECT_TRUE(game.hasText("Your cloud save could not be read. Nothing on this device was changed."));
+    EXPECT_FALSE(game.hasButton("Keep Cloud"));
+    game.press("Close");
+    EXPECT_FALSE(owns());
+    EXPECT_EQ(game.getInt("Level"), 5);
+  }
+}
+
 TEST_F(CloudSaveTest, KeepingTheDeviceReplacesTheCloudCopy) {
   takeSecondPhone();
   signIn();

@@ -54,9 +54,8 @@ TEST_F(CloudRecordTest, OlderAndOddRecordsRestoreSoundly) {
   game.set("dailyQuestGems2", 8);
   const DateTime installed = *DateTime::of(2029, 1, 2);
   DateTimeHandler::SetDateTimeData("fb_install_dt", installed);
-  SetPlayerCloudData(
-      read(R"("gems":10,"gc_30":20,"NoAdsPurchased":1,"unlocked":[1,1],"option":[2],"QuestGems":[5],"coins":"many",
-          "lastRoomComplete":2000000000,"fireb_17":[2029,13,40,0,0,0],"newd_7":"x","dealsData":[7])"));
+  SetPlayerCloudData(read(R"("gems":10,"gc_30":20,"NoAdsPurchased":1,"unlocked":[1,1],"option":[2],"QuestGems":[5],
+          "lastRoomComplete":2000000000,"fireb_17":[2029,13,40,0,0,0],"newd_7":"x","dealsData":[{}])"));
 
   for (const auto& [key, value] : {std::pair{"Gems", 20},
                                    {"PayerUserType", 1},
@@ -75,25 +74,98 @@ TEST_F(CloudRecordTest, OlderAndOddRecordsRestoreSoundly) {
   EXPECT_FALSE(GameConstants::middleOfTheGameBool || GameConstants::MiddleOfGame);
 }
 
-TEST_F(CloudRecordTest, CountsBelowNothingReadAsNothing) {
+// As text or null in the level does, a value of another type or a number that its stored key cannot hold makes the
+// record unreadable, wherever it is.
+TEST_F(CloudRecordTest, AValueOfAnotherTypeANumberOutOfItsRangeOrAFractionIsNotRead) {
+  for (const char* members : {R"("level":7,"gc_37":2147483648)",
+                              R"("level":7,"gc_37":-3)",
+                              R"("level":7,"gc_37":1.5)",
+                              R"("level":7,"gc_37":0)",
+                              R"("level":-3,"gc_37":7)",
+                              R"("level":7,"gc_37":7,"gc_27":-3)",
+                              R"("level":7,"gc_37":7,"gc_27":2147483648)",
+                              R"("level":7,"gc_37":7,"gc_30":-3)",
+                              R"("level":7,"gc_37":7,"gc_30":2147483648)",
+                              R"("level":7,"gc_37":7,"coins":0.5)",
+                              R"("level":7,"gc_37":7,"gc_3":-2147483649)",
+                              R"("level":7,"gc_37":7,"gc_13":1e10)",
+                              R"("level":7,"gc_37":7,"gc_77":-1)",
+                              R"("level":7,"gc_37":7,"v_271_s1_2":2.5)",
+                              R"("level":7,"gc_37":7,"lastRoomComplete":-1)",
+                              R"("level":7,"gc_37":7,"SFX Volume":1.5)",
+                              R"("level":7,"gc_37":7,"gc_73":-0.5)",
+                              R"("level":7,"gc_37":7,"unlocked":[1,2147483648])",
+                              R"("level":7,"gc_37":7,"dailyRewardCount":[-5])",
+                              R"("level":7,"gc_37":7,"QuestGems":[0,-2])",
+                              R"("level":7,"gc_37":7,"fireb_17":[2029,1.5,1,0,0,0])",
+                              R"("level":7,"gc_37":7,"fireb_10":["0"],"fireb_11":[0.5])",
+                              R"("level":7,"gc_37":7,"dailyLoginDateTime":[15,6,2029,14,3,1e20])",
+                              R"("level":7,"gc_37":7,"dealsData":[{"dk_x1":1},{"lnc":-2147483649}])",
+                              R"("level":7,"gc_37":7,"dealsData":[{"bdcl_x2":0.25}])",
+                              R"("level":7,"gc_37":7,"gc_27":"many")",
+                              R"("level":7,"gc_37":7,"gc_30":null)",
+                              R"("level":7,"gc_37":7,"coins":true)",
+                              R"("level":7,"gc_37":7,"tut_c":1)",
+                              R"("level":7,"gc_37":7,"gc_49":3)",
+                              R"("level":7,"gc_37":7,"SFX Volume":"1")",
+                              R"("level":7,"gc_37":7,"unlocked":["1"])",
+                              R"("level":7,"gc_37":7,"fireb_10":[0])",
+                              R"("level":7,"gc_37":7,"dealsData":[7])",
+                              R"("level":7,"gc_37":7,"dealsData":{})",
+                              R"("level":7,"gc_37":7,"v_271_3":[])"})
+    EXPECT_FALSE(PlayerCloudData::FromJson(parseJson(fmt::format("{{{}}}", members)))) << members;
+}
+
+TEST_F(CloudRecordTest, EveryNumberWithinItsRangeIsRead) {
   const PlayerCloudData record =
-      read(R"("level":-1,"gc_37":-1,"coins":-99999,"gc_27":-99999,"gems":-500,"gc_30":-500,"shuffle":-3,"bulb":-3,
-          "glass":-3,"gc_77":-3,"piggyGems":-7,"dailyRewardType":[1],"dailyRewardCount":[-5],"QuestGems":[-2])");
-  EXPECT_EQ(record.ServerPanelLevelCount(), 1);
+      read(R"("gc_37":2147483647,"gc_27":0,"gc_30":2147483647,"coins":0,"gc_3":-2147483648,"gc_13":12.0,
+          "SFX Volume":0,"gc_72":1,"gc_73":0.5,"lastRoomComplete":0,"unlocked":[-2147483648,2147483647],
+          "dealsData":[{"dk_x1":2147483647,"lnc":-2147483648}])");
+  EXPECT_EQ(record.ServerPanelLevelCount(), 2147483647);
   EXPECT_EQ(record.ServerPanelCoinCount(), 0);
-  EXPECT_EQ(record.ServerPanelGemCount(), 0);
+  EXPECT_EQ(record.ServerPanelGemCount(), 2147483647);
   SetPlayerCloudData(record);
+  for (const auto& [key, value] : {std::pair{"Level", 2147483647},
+                                   {"Coins", 0},
+                                   {"WordsWithLetterECount", -2147483648},
+                                   {"NewGameLaunchCounter", 12},
+                                   {"deal1_1", 2147483647}})
+    EXPECT_EQ(game.getInt(key), value) << key;
+  EXPECT_EQ(store().getFloat("Music Volume"), 0.5f);
+}
+
+// A damaged save on this device must not send a record that no device can read back.
+TEST_F(CloudRecordTest, WhatIsSentCanBeReadBackWhateverTheSaveHeld) {
+  for (const auto& [key, value] : {std::pair{"Level", -7},
+                                   {"Coins", -99999},
+                                   {"Gems", -500},
+                                   {"tornado", -3},
+                                   {"BombBoost1Count", -3},
+                                   {"GemsPiggyBank", -7},
+                                   {"dailyRewardCount0", -5},
+                                   {"dailyQuestGems1", -2},
+                                   {"ChallengeLevel", 0}})
+    game.set(key, value);
+  game.set("SFX Volume", 3.f);
+  game.set("Music Volume", -1.f);
+  const auto record = PlayerCloudData::FromJson(parseJson(writeJson(GetPlayerCloudData().ToJson())));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->ServerPanelLevelCount(), 1);
+  EXPECT_EQ(record->ServerPanelCoinCount(), 0);
+  EXPECT_EQ(record->ServerPanelGemCount(), 0);
+  SetPlayerCloudData(*record);
   for (const auto& [key, value] : {std::pair{"Level", 1},
                                    {"Coins", 0},
                                    {"Gems", 0},
                                    {"tornado", 0},
-                                   {"glove", 0},
-                                   {"fireworks", 0},
                                    {"BombBoost1Count", 0},
                                    {"GemsPiggyBank", 0},
                                    {"dailyRewardCount0", 0},
-                                   {"dailyQuestGems1", 0}})
+                                   {"dailyQuestGems1", 0},
+                                   {"ChallengeLevel", 1}})
     EXPECT_EQ(game.getInt(key), value) << key;
+  EXPECT_EQ(store().getFloat("SFX Volume"), 1.f);
+  EXPECT_EQ(store().getFloat("Music Volume"), 0.f);
 }
 
 // Where a record holds one value twice, the panel shows the copy that keeping the cloud restores. The onboarding

@@ -191,14 +191,14 @@ TEST_F(StoreTest, ASimulatedFullDiskFailsEveryCommitUntilSpaceReturns) {
       Store store(data.path());
       store.setInt("coins", 5);
       ASSERT_TRUE(store.commit());
-      store.simulateFullDisk(true);
+      store.simulateFailure(Store::Failure::Full);
       store.setInt("coins", 6);
       store.writeStateFile("data/rewards.txt", "owed");
       EXPECT_FALSE(store.commit());
       EXPECT_FALSE(store.commit());
       EXPECT_TRUE(store.failing());
       EXPECT_EQ(store.getInt("coins"), 6);
-      store.simulateFullDisk(!spaceReturns);
+      store.simulateFailure(spaceReturns ? Store::Failure::None : Store::Failure::Full);
       EXPECT_EQ(store.commit(), spaceReturns);
       EXPECT_EQ(store.failing(), !spaceReturns);
     }
@@ -207,6 +207,46 @@ TEST_F(StoreTest, ASimulatedFullDiskFailsEveryCommitUntilSpaceReturns) {
     EXPECT_EQ(store.getInt("coins"), spaceReturns ? 6 : 5);
     EXPECT_EQ(readFile(data / "data/rewards.txt"), spaceReturns ? std::optional<std::string>("owed") : std::nullopt);
   }
+}
+
+// What the child found, as its exit status: 0 when all was as it should be.
+int openReadOnlySave(const std::filesystem::path& folder) try {
+  constexpr uid_t kNobody = 65534;
+  if (getuid() == 0) {  // root may write any file
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return 10;
+    if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) return 10;
+  }
+  Store store(folder);
+  if (store.getInt("coins") != 5) return 11;
+  store.setInt("coins", 6);
+  if (store.commit() || store.failure() != Store::Failure::Unwritable) return 12;
+  for (const char* journal : {"state.db-wal", "state.db-shm"})
+    if (std::filesystem::exists(folder / journal)) return 13;
+  return 0;
+} catch (const std::exception&) {
+  return 14;
+}
+
+// A saved game that cannot be written is read, and its failure is not taken for a full disk. SQLite's journal, made
+// beside it, would have been as unwritable as the file.
+TEST_F(StoreTest, AReadOnlySaveIsReadAndToldFromAFullDisk) {
+  {
+    Store store(data.path());
+    store.setInt("coins", 5);
+    ASSERT_TRUE(store.commit());
+  }
+  std::filesystem::permissions(data / "state.db", std::filesystem::perms::owner_read);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(openReadOnlySave(data.path()));
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::filesystem::permissions(data / "state.db", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(Store(data.path()).getInt("coins"), 5);
 }
 
 TEST_F(StoreTest, TheNextLaunchWritesAStateFileThatCouldNotBeWritten) {

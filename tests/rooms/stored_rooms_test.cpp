@@ -4,6 +4,8 @@
 #include "core/state/game_constants.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/io/database.h"
+#include "engine/io/store.h"
 #include "support/menu_test.h"
 
 namespace tessara {
@@ -78,6 +80,23 @@ TEST_F(StoredRoomTest, PlayEntersTheRoomOfTheProgressWhateverSceneTheSaveOrTheCl
     }
 }
 
+// Nothing at all, as a NULL that another writer left, or a value of another type is no room either.
+TEST_F(StoredRoomTest, PlayEntersTheRoomOfTheProgressWhenTheSaveHoldsNoTextForTheRoom) {
+  for (const Database::Cell& held : {Database::Cell(), Database::Cell(7LL), Database::Cell(1.5)}) {
+    SCOPED_TRACE(held.index());
+    Driver device;
+    prepare(device);
+    Database(device.app.options.dataFolder / "state.db")
+        .run("REPLACE INTO state VALUES(?, ?)", {"ActiveStorySceneName", held});
+    device.launch();
+    device.press("Play");
+    device.waitForScene("Story3");
+    device.relaunch();
+    for (const char* key : {"ActiveStorySceneName", "LastStorySceneName", "currentStoryRoom"})
+      EXPECT_EQ(device.getText(key), "Story3") << key;
+  }
+}
+
 TEST_F(StoredRoomTest, PlayStillEntersTheRoomThatTheSaveOrTheCloudNames) {
   for (const bool fromCloud : {false, true}) {
     Driver device;
@@ -109,6 +128,13 @@ TEST_F(StoredRoomTest, EveryStoredSceneNameTakesOnlyARoom) {
     EXPECT_EQ(stored.get(), reads) << stored.key() << " " << value;
     EXPECT_EQ(game.getText(stored.key()), reads) << stored.key() << " " << value;
   }
+  for (const StoredText* stored : {&G::ActiveStorySceneName, &G::LastStorySceneName, &G::currentStorySceneName})
+    for (const auto& held :
+         {std::optional<Store::Value>(), std::optional<Store::Value>(7), std::optional<Store::Value>(2.f)}) {
+      held ? game.set(stored->key(), *held) : store().remove(stored->key());
+      EXPECT_EQ(stored->get(), "Story3") << stored->key() << " " << (held ? held->index() : -1);
+      EXPECT_EQ(game.getText(stored->key()), "Story3") << stored->key();
+    }
 }
 
 }  // namespace

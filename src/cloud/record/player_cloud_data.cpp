@@ -20,8 +20,10 @@ PlayerCloudData GetPlayerCloudData() {
 
 std::optional<PlayerCloudData> PlayerCloudData::FromJson(const Json& root) {
   if (!member(root, "level").is_number() || !member(root, "gc_37").is_number()) return std::nullopt;
+  auto read = readFields(recordTable(), root);
+  if (!read) return std::nullopt;
   PlayerCloudData record;
-  Json& values = record.values = readFields(recordTable(), root);
+  Json& values = record.values = std::move(*read);
   for (const auto& [list, leader] : kPairedLists)
     values[list].get_ref<Json::array_t&>().resize(values[leader].size(), 0);
   if (values["NoAdsPurchased"] == 1) values["PayerUserType"] = 1;

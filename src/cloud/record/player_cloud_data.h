@@ -9,7 +9,8 @@ namespace tessara {
 // The player's whole state as it travels to and from the cloud: one value for each key of recordTable().
 class PlayerCloudData {
  public:
-  // None for anything but a record, so that a damaged object is never taken for a player with nothing.
+  // None for anything but a record, so that a damaged object is never taken for a player with nothing, and for one
+  // that holds a number its stored key cannot: out of range, or a fraction where a whole number belongs.
   static std::optional<PlayerCloudData> FromJson(const Json& root);
 
   const Json& ToJson() const { return values; }

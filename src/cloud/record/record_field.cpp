@@ -1,17 +1,37 @@
 #include "cloud/record/record_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/time/date_time_handler.h"
 #include "engine/io/store.h"
 
 namespace tessara {
 
-Json RecordField::readFrom(const Json& object) const {
-  const Json& value = member(object, key);
-  if (absent.is_number_integer()) return std::max(asInt(value, absent.get<int>()), least);
-  if (absent.is_number_float()) return value.is_number() ? value : absent;
-  return value.type() == absent.type() && !value.empty() ? value : absent;
+namespace {
+
+// A whole number that a stored key can hold; 7.0 is whole.
+bool isInt(const Json& number) {
+  using Limits = std::numeric_limits<int>;
+  const double value = number.get<double>();
+  return value == std::trunc(value) && value >= Limits::min() && value <= Limits::max();
+}
+
+}  // namespace
+
+std::optional<Json> RecordField::readFrom(const Json& object) const {
+  const auto found = object.find(key);
+  return found == object.end() ? std::optional(absent) : read(*found);
+}
+
+std::optional<Json> RecordField::read(const Json& value) const {
+  const bool number = absent.is_number() && value.is_number();
+  if (!number && value.type() != absent.type()) return std::nullopt;
+  if (value.empty()) return absent;
+  const bool whole = absent.is_number_integer();
+  if ((whole && !isInt(value)) || !fits(value)) return std::nullopt;
+  return whole ? Json(value.get<int>()) : value;
 }
 
 RecordField RecordField::whenAbsent(Json value) && {
@@ -25,32 +45,51 @@ Json captureFields(const RecordFields& fields) {
   return object;
 }
 
-Json readFields(const RecordFields& fields, const Json& object) {
+std::optional<Json> readFields(const RecordFields& fields, const Json& object) {
   Json read = Json::object();
-  for (const RecordField& each : fields) read[each.key] = each.readFrom(object);
+  for (const RecordField& each : fields) {
+    auto value = each.readFrom(object);
+    if (!value) return std::nullopt;
+    read[each.key] = std::move(*value);
+  }
   return read;
 }
 
 void restoreFields(const RecordFields& fields, const Json& object) {
-  for (const RecordField& each : fields) each.restore(each.readFrom(object));
+  for (const RecordField& each : fields)
+    if (const auto value = each.readFrom(object)) each.restore(*value);
 }
 
 namespace field {
+
+std::function<bool(const Json&)> atLeast(int least) {
+  return [least](const Json& value) { return value.get<double>() >= least; };
+}
+
+RecordField entriesLike(RecordField list, const RecordField& entry) {
+  list.fits = [entry](const Json& values) {
+    return std::ranges::all_of(values, [&](const Json& value) { return entry.read(value).has_value(); });
+  };
+  return list;
+}
+
 namespace {
 
 template <class Element>
 RecordField listOf(const std::string& key, const Keys& stored, Element element) {
   RecordFields entries;
   for (const std::string& each : stored) entries.push_back(element(each));
-  return {key, Json::array(),
-          [entries] {
-            Json list = Json::array();
-            for (const RecordField& each : entries) list.push_back(each.capture());
-            return list;
-          },
-          [entries](const Json& list) {
-            for (std::size_t i = 0; i < std::min(entries.size(), list.size()); ++i) entries[i].restore(list[i]);
-          }};
+  RecordField list{key, Json::array(),
+                   [entries] {
+                     Json list = Json::array();
+                     for (const RecordField& each : entries) list.push_back(each.capture());
+                     return list;
+                   },
+                   [entries](const Json& list) {
+                     for (std::size_t i = 0; i < std::min(entries.size(), list.size()); ++i)
+                       entries[i].restore(list[i]);
+                   }};
+  return entries.empty() ? list : entriesLike(std::move(list), entries.front());
 }
 
 Json partsOf(DateTime time) {
@@ -76,8 +115,9 @@ RecordField integer(const std::string& key, int fallback) { return integer(key, 
 
 RecordField count(const std::string& key, const std::string& stored, int fallback, int least) {
   RecordField counted = integer(key, stored, fallback);
-  counted.least = least;
-  counted.restore = [=](const Json& value) { store().setInt(stored, std::max(asInt(value), least)); };
+  // So that what this device sends can be read back, whatever a damaged save held.
+  counted.capture = [=] { return std::max(store().getInt(stored, fallback), least); };
+  counted.fits = atLeast(least);
   return counted;
 }
 
@@ -92,13 +132,14 @@ RecordField bit(const std::string& key, const std::string& stored, int fallback)
 }
 
 RecordField volume(const std::string& key, const std::string& stored) {
-  return {
-      key, 0.0,
-      [=] {
-        const float level = store().getFloat(stored, 1);
-        return level == std::floor(level) ? Json(std::lround(level)) : Json(level);  // 1, not 1.0
-      },
-      [=](const Json& value) { store().setFloat(stored, static_cast<float>(std::clamp(asNumber(value), 0., 1.))); }};
+  return {key, 0.0,
+          [=] {
+            const float held = store().getFloat(stored, 1);
+            const float level = std::isnan(held) ? 1.f : std::clamp(held, 0.f, 1.f);
+            return level == std::floor(level) ? Json(std::lround(level)) : Json(level);  // 1, not 1.0
+          },
+          [=](const Json& value) { store().setFloat(stored, static_cast<float>(asNumber(value))); },
+          [](const Json& value) { return value.get<double>() >= 0 && value.get<double>() <= 1; }};
 }
 
 RecordField text(const std::string& key, const std::string& stored, const std::string& fallback) {
@@ -123,8 +164,9 @@ RecordField texts(const std::string& key, const Keys& stored, const std::string&
 }
 
 RecordField dateYearFirst(const std::string& key, const std::string& id) {
-  return {key, partsOf({}), [=] { return partsOf(DateTimeHandler::GetDateTimeData(id)); },
-          [=](const Json& parts) { restoreDate(id, parts, 0, 2); }};
+  RecordField date{key, partsOf({}), [=] { return partsOf(DateTimeHandler::GetDateTimeData(id)); },
+                   [=](const Json& parts) { restoreDate(id, parts, 0, 2); }};
+  return entriesLike(std::move(date), integer(key));
 }
 
 RecordField dateDayFirst(const std::string& key, const std::string& id) {

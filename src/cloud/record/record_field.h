@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,17 +15,22 @@ struct RecordField {
   Json absent;  // what a record without the key reads as; it also gives the value's type
   std::function<Json()> capture;
   std::function<void(const Json&)> restore;
-  int least = std::numeric_limits<int>::min();  // a whole number below it reads as this
+  // Whether a value of the right type is one that the stored key can hold; for a list, every entry.
+  std::function<bool(const Json&)> fits = [](const Json&) { return true; };
 
-  // This field's value in a fetched object. One of the wrong type counts as absent.
-  Json readFrom(const Json& object) const;
+  // This field's value in a fetched object, `absent` when the object lacks the key or holds an empty list, text or
+  // object. None, which makes the record unreadable, for a value of another type, null included, or one that does not
+  // fit, such as a number out of its range or a fraction where a whole number belongs.
+  std::optional<Json> readFrom(const Json& object) const;
+  std::optional<Json> read(const Json& value) const;
   RecordField whenAbsent(Json value) &&;
 };
 
 using RecordFields = std::vector<RecordField>;
 
 Json captureFields(const RecordFields& fields);
-Json readFields(const RecordFields& fields, const Json& object);
+// None when any field's value cannot be read.
+std::optional<Json> readFields(const RecordFields& fields, const Json& object);
 // In the fields' order, so that of two which share a stored key the later one stays.
 void restoreFields(const RecordFields& fields, const Json& object);
 
@@ -34,15 +39,19 @@ namespace field {
 
 using Keys = std::vector<std::string>;
 
+std::function<bool(const Json&)> atLeast(int least);
+// A list whose every entry reads as `entry` reads its value; the list may be longer or shorter than the stored keys.
+RecordField entriesLike(RecordField list, const RecordField& entry);
+
 RecordField integer(const std::string& key, const std::string& stored, int fallback = 0);
 // For a value that goes by its stored key in the record too.
 RecordField integer(const std::string& key, int fallback = 0);
-// A balance, a booster or a level: a record's value below `least` reads and restores as `least`.
+// A balance, a booster or a level, which holds no less than `least`: a stored value below it travels as `least`.
 RecordField count(const std::string& key, const std::string& stored, int fallback = 0, int least = 0);
 // A stored 1 travels as true, or for `bit` as 1; anything else as false or 0.
 RecordField flag(const std::string& key, const std::string& stored, int fallback = 0);
 RecordField bit(const std::string& key, const std::string& stored, int fallback = 0);
-RecordField volume(const std::string& key, const std::string& stored);
+RecordField volume(const std::string& key, const std::string& stored);  // from 0 to 1
 RecordField text(const std::string& key, const std::string& stored, const std::string& fallback = "");
 // Always written like this, and never restored.
 RecordField constant(const std::string& key, const Json& value);
@@ -52,7 +61,7 @@ RecordField integers(const std::string& key, const Keys& stored);
 RecordField counts(const std::string& key, const Keys& stored);
 RecordField texts(const std::string& key, const Keys& stored, const std::string& fallback);
 
-// Dates kept under an id. One that is not valid is not restored.
+// Dates kept under an id, as whole numbers. One that is not valid is not restored.
 RecordField dateYearFirst(const std::string& key, const std::string& id);
 RecordField dateDayFirst(const std::string& key, const std::string& id);  // six zeros when it was never set
 RecordField dateText(const std::string& key, const std::string& id);      // also restored as a text under `key`

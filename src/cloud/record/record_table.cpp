@@ -53,7 +53,8 @@ RecordField highestRoom(const std::string& key, const char* suffix) {
             const int highest = std::min(asInt(value), kEventRoom - 1);
             for (int room = 1; room <= std::max(highest, maxNumberOfRooms); ++room)
               store().setInt(flagOf(room), room <= highest);
-          }};
+          },
+          atLeast(0)};
 }
 
 RecordField exactRoomFlag(const std::string& key, const std::string& stored) {
@@ -88,15 +89,20 @@ RecordFields dealFields(int number, const std::string& name) {
 RecordField specialDeals(const std::string& key) {
   std::vector<RecordFields> deals;
   for (const DealsInfo& deal : standardDeals()) deals.push_back(dealFields(countOf(deals) + 1, deal.dealName));
-  return {key, Json::array(),
-          [deals] {
-            Json list = Json::array();
-            for (const RecordFields& deal : deals) list.push_back(captureFields(deal));
-            return list;
-          },
-          [deals](const Json& list) {
-            for (std::size_t i = 0; i < std::min(deals.size(), list.size()); ++i) restoreFields(deals[i], list[i]);
-          }};
+  RecordField list{key, Json::array(),
+                   [deals] {
+                     Json list = Json::array();
+                     for (const RecordFields& deal : deals) list.push_back(captureFields(deal));
+                     return list;
+                   },
+                   [deals](const Json& list) {
+                     for (std::size_t i = 0; i < std::min(deals.size(), list.size()); ++i)
+                       restoreFields(deals[i], list[i]);
+                   }};
+  // Every deal object has the same keys, with the same ranges.
+  RecordField deal{key, Json::object(), nullptr, nullptr};
+  deal.fits = [fields = dealFields(1, "")](const Json& object) { return readFields(fields, object).has_value(); };
+  return entriesLike(std::move(list), deal);
 }
 
 RecordField timedRewards(const std::string& key) {

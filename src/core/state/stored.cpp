@@ -20,6 +20,9 @@ T Stored<T>::get() const {
   T value = rules_.key ? read(key(), fallback_) : read(key_, fallback_);
   if constexpr (std::is_same_v<T, int>)
     if (rules_.count) value = std::max(value, 0);
+  if constexpr (std::is_same_v<T, std::string>)
+    // A checked name is checked whatever the store holds: none, or a value of another type, is no name.
+    if (rules_.limit && !std::get_if<std::string>(store().find(key()))) value.clear();
   return rules_.limit ? rules_.limit(std::move(value)) : value;
 }
 

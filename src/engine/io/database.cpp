@@ -22,10 +22,20 @@ Database::Cell column(sqlite3_stmt* statement, int index) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(statement, index)) : std::string();
 }
 
+// As a URI, which alone can say that nothing else changes the file, so that SQLite makes no journal beside it.
+std::string unchangingFile(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
-  if (const int result = sqlite3_open(file.c_str(), &connection_); result != SQLITE_OK) {
+Database::Database(const std::filesystem::path& file, bool writable) {
+  const int result = writable ? sqlite3_open(file.c_str(), &connection_)
+                              : sqlite3_open_v2(unchangingFile(file).c_str(), &connection_,
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (result != SQLITE_OK) {
     sqlite3_close(connection_);
     throw DatabaseError(sqlite3_errstr(result), false);
   }
@@ -39,7 +49,8 @@ Database::~Database() {
 void Database::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   throw DatabaseError(sqlite3_errstr(result),
-                      result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
+                      result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR,
+                      result == SQLITE_FULL);
 }
 
 std::vector<Database::Row> Database::run(const std::string& sql, const Row& arguments) {

@@ -15,8 +15,10 @@ struct sqlite3_stmt;
 namespace tessara {
 
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const std::string& what, bool damaged) : runtime_error(what), damaged(damaged) {}
+  DatabaseError(const std::string& what, bool damaged, bool full = false)
+      : runtime_error(what), damaged(damaged), full(full) {}
   bool damaged;
+  bool full;  // the disk has no room, as opposed to a file that cannot be written at all
 };
 
 // The little of SQLite that the store needs. Every failure is a DatabaseError.
@@ -25,7 +27,8 @@ class Database {
   using Cell = std::variant<std::monostate, long long, double, std::string>;
   using Row = std::vector<Cell>;
 
-  explicit Database(const std::filesystem::path& file);
+  // One that is not `writable` is read as it is, and no journal is made beside it; every write fails.
+  explicit Database(const std::filesystem::path& file, bool writable = true);
   Database(const Database&) = delete;
   ~Database();
 

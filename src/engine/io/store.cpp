@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -88,8 +89,11 @@ void Store::lockFolder() {
 void Store::open() {
   values_.clear();
   if (emptiedDatabase(folder_)) throw DatabaseError("is empty", true);
-  database_ = std::make_unique<Database>(folder_ / kDatabaseName);
-  database_->run("PRAGMA journal_mode=WAL");
+  // A saved game that cannot be written is still read, and SQLite's journal beside it would be as unwritable.
+  const std::filesystem::path file = folder_ / kDatabaseName;
+  const bool writable = access(file.c_str(), W_OK) == 0 || errno == ENOENT;
+  database_ = std::make_unique<Database>(file, writable);
+  if (writable) database_->run("PRAGMA journal_mode=WAL");
   database_->run("PRAGMA synchronous=NORMAL");
   if (toText(database_->run("PRAGMA quick_check").at(0).at(0)) != "ok") throw DatabaseError("failed its check", true);
   database_->run("CREATE TABLE IF NOT EXISTS state(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -150,15 +154,16 @@ std::optional<std::string> Store::readStateFile(const std::string& name) const {
 bool Store::commit() {
   if (changed_.empty() && unwrittenFiles_.empty()) return true;
   try {
-    if (diskFull_) throw DatabaseError("database or disk is full", false);
+    if (simulated_ != Failure::None) throw DatabaseError("simulated failure", false, simulated_ == Failure::Full);
     database_->transaction([this] { writeChanges(); });
     changed_.clear();
     flushStateFiles();
-    failing_ = false;
+    failure_ = Failure::None;
   } catch (const DatabaseError& error) {
-    if (!std::exchange(failing_, true)) logError("Saving failed and will be tried again: {}", error.what());
+    if (!failing()) logError("Saving failed and will be tried again: {}", error.what());
+    failure_ = error.full ? Failure::Full : Failure::Unwritable;
   }
-  return !failing_;
+  return !failing();
 }
 
 void Store::writeChanges() {

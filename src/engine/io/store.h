@@ -50,12 +50,16 @@ class Store {
   void removeStateFile(const std::string& name);
   std::optional<std::string> readStateFile(const std::string& name) const;
 
+  // Why the last commit failed: the disk has no room, or the saved game cannot be written at all.
+  enum class Failure { None, Full, Unwritable };
+
   // The engine calls this as each frame's last step. After a failure the next call tries again.
   bool commit();
   // Whether the last commit failed, so that what is in memory is not yet on the disk.
-  bool failing() const { return failing_; }
-  // For tests: every commit fails as on a full disk until this is set back.
-  void simulateFullDisk(bool full) { diskFull_ = full; }
+  bool failing() const { return failure_ != Failure::None; }
+  Failure failure() const { return failure_; }
+  // For tests: every commit fails so until this is set back to None.
+  void simulateFailure(Failure failure) { simulated_ = failure; }
   // Where a damaged database was put when this one was opened.
   const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopy_; }
 
@@ -72,8 +76,8 @@ class Store {
   std::set<std::string, std::less<>> changed_;
   std::map<std::string, std::optional<std::string>> unwrittenFiles_;  // no bytes: to be removed
   std::optional<std::filesystem::path> damagedCopy_;
-  bool failing_ = false;
-  bool diskFull_ = false;
+  Failure failure_ = Failure::None;
+  Failure simulated_ = Failure::None;
 };
 
 Store& store();

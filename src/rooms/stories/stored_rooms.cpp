@@ -49,7 +49,7 @@ bool isStoryRoom(std::string_view name) {
 std::string storedRoomOr(std::string_view key, std::string name, bool (*accepts)(std::string_view)) {
   if (accepts(name)) return name;
   std::string room = roomOfProgress();
-  logWarning("The stored {} \"{}\" is not a room; {} is taken in its place", key, name, room);
+  if (store().has(key)) logWarning("The stored {} \"{}\" is not a room; {} is taken in its place", key, name, room);
   store().setText(key, room);
   return room;
 }

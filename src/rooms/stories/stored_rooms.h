@@ -23,7 +23,7 @@ std::string roomOfProgress();
 bool isStoryRoom(std::string_view name);
 
 // `name` when `accepts` takes it; otherwise the room of the progress, which then replaces it under `key`, and is
-// logged.
+// logged if the key held something.
 std::string storedRoomOr(std::string_view key, std::string name, bool (*accepts)(std::string_view));
 
 }  // namespace tessara

@@ -32,7 +32,9 @@ class ScreenSweepTest : public GameTest, public testing::WithParamInterface<Swee
     chooseLanguage(GetParam().language);
     game.app.options.screenSize = GetParam().size;
     game.afterFrame = [this] {
-      if (game.frames() % kFramesBetweenLooks == 0 && engineRunning() && engine().readyToDraw()) lookIfAtRest();
+      // Paused, the game stands still wherever it was, mid-tween too, under a sheet or in the background.
+      if (game.frames() % kFramesBetweenLooks == 0 && engineRunning() && engine().readyToDraw() && !engine().paused())
+        lookIfAtRest();
     };
   }
 

@@ -135,10 +135,15 @@ TEST_F(BundleCacheTest, ADownloadGivenToItsBundleStillCountsAndIsStoredWhole) {
 }
 
 TEST_F(BundleCacheTest, DownloadsAgainOverAnEntryThatWentBad) {
+  const std::filesystem::path entry = data / "bundles/story5/1.zip";
   fetch();
-  writeFile(data / "bundles/story5/1.zip", "rot");
+  writeFile(entry, "rot");
   EXPECT_TRUE(fetch().bundle());
-  EXPECT_EQ(readFile(data / "bundles/story5/1.zip"), sound);
+  EXPECT_EQ(readFile(entry), sound);
+  // Larger than any download, and sparse: reading it whole once took all the memory there was.
+  std::filesystem::resize_file(entry, std::uintmax_t{64} << 30);
+  EXPECT_TRUE(fetch().bundle());
+  EXPECT_EQ(readFile(entry), sound);
 }
 
 // What stood where an entry goes made every download of it fail to be stored, which the player was told was the

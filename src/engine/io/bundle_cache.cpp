@@ -66,8 +66,11 @@ bool BundleRequest::step() {
 }
 
 bool BundleRequest::readCache() {
-  auto bytes = readFile(cacheFile_);
+  std::error_code error;
+  // No download is larger, so a larger file was not stored by the cache, and reading it whole could exhaust the memory.
+  auto bytes = fs::file_size(cacheFile_, error) <= Web::kMaxBody ? readFile(cacheFile_) : std::nullopt;
   if (!bytes) {
+    removePath(cacheFile_);
     startDownload();
     return true;
   }

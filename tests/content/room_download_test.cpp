@@ -225,7 +225,7 @@ TEST_F(RoomDownloadTest, ACachedRoomThatFallsShortOfItsRoomIsDroppedAndDownloade
 TEST_F(RoomDownloadTest, WhatStandsWhereTheRoomIsKeptIsClearedAndAFullDiskSaysSo) {
   namespace fs = std::filesystem;
   const fs::path bundles = game.app.options.dataFolder / "bundles", entry = bundles / "story5/1.zip",
-                 draft = entry.string() + ".new";
+                 draft = draftOf(entry);
   const auto openCard = [&](const std::function<void()>& place) {
     game.kill();
     place();

@@ -155,6 +155,7 @@ TEST_F(BundleCacheTest, WhatStandsWhereAnEntryGoesIsClearedAndOnlyAFullDiskFails
       {"a file for the cache's folder", [&] { writeFile(bundles, "x"); }},
       {"a file for the bundle's folder", [&] { writeFile(bundles / "story5", "x"); }},
       {"a folder for the entry", [&] { writeFile(entry / "inside", "x"); }},
+      {"a folder for the entry's draft", [&] { writeFile(draftOf(entry) / "inside", "x"); }},
       {"a link to nowhere for the bundle's folder",
        [&] {
          fs::create_directories(bundles);
@@ -172,7 +173,7 @@ TEST_F(BundleCacheTest, WhatStandsWhereAnEntryGoesIsClearedAndOnlyAFullDiskFails
   }
   removePath(bundles);
   fs::create_directories(entry.parent_path());
-  fs::create_symlink("/dev/full", entry.string() + ".new");
+  fs::create_symlink("/dev/full", draftOf(entry));
   const BundleRequest full = fetch();
   EXPECT_FALSE(full.bundle());
   EXPECT_TRUE(full.unstored());

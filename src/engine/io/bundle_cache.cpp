@@ -25,6 +25,7 @@ void clearWay(const fs::path& folder, const fs::path& file) {
     place /= part;
     clear(place, place != file);
   }
+  clear(draftOf(file), false);
 }
 
 }  // namespace

@@ -262,6 +262,8 @@ TEST_F(RoomDownloadTest, WhatStandsWhereTheRoomIsKeptIsClearedAndAFullDiskSaysSo
     EXPECT_FALSE(game.hasText(kFailed));
     game.press("OK");
   }
+  game.press("Download");
+  game.waitForScene("Story5");  // once the disk takes it
 }
 
 // The check must take every room as it is published, and look at every picture that the room brings.

@@ -147,6 +147,11 @@ void AssetBundleGUI::OnDownloadFailed(bool damaged) {
   events.DownloadFailed();
 }
 
+void AssetBundleGUI::OnNoSpace() {
+  downloadingInProgress = false;
+  events.NotEnoughSpace();
+}
+
 void AssetBundleGUI::OnEntryFailed(EntryFault fault) {
   mainDownloadPanel->setActive(false);
   if (!MenuManager::instance) {
@@ -181,7 +186,12 @@ void AssetBundleGUI::onFrame() {
   if (mainDownloadPanel->activeSelf()) ShowProgress(percent, bytes);
   if (downloader.RequestEnded() && std::exchange(showDownloadComplete, false)) {
     mainDownloadPanel->setActive(false);
-    IsAssetBundleDownloaded(curRoomToDownload) ? ShowDownloadComplete() : OnDownloadFailed(downloader.RequestDamaged());
+    if (IsAssetBundleDownloaded(curRoomToDownload))
+      ShowDownloadComplete();
+    else if (downloader.RequestUnstored())
+      OnNoSpace();
+    else
+      OnDownloadFailed(downloader.RequestDamaged());
   }
   events.DownloadInProgress(percent, bytes, sizeToDownload);
 }
@@ -230,7 +240,7 @@ void AssetBundleGUI::RemoveExpiredRooms() const {
     if (GameConstants::ActiveStorySceneName == name || name == fmt::format("Story{}", GameConstants::LastWorkingRoom))
       continue;
     const auto lastEntered = DateTime::of(GetLastYear(name), GetLastMonth(name), GetLastDate(name));
-    if (!lastEntered) return;
+    if (!lastEntered) continue;  // a date that no calendar has leaves that room alone, and only that one
     if (deviceClock().localNow() - *lastEntered > keptFor) bundleCache().removeAllVersions(toLower(name));
   }
 }

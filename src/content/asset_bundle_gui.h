@@ -63,6 +63,7 @@ class AssetBundleGUI : public Component {
   void ShowDownloadComplete();
   void OnDownloadCancel();
   void OnDownloadFailed(bool damaged = false);
+  void OnNoSpace();
   enum class EntryFault { NoSpace, NoInternet, Damaged };
   void OnEntryFailed(EntryFault fault);
   void OnClickNoticeOkay();

@@ -78,8 +78,9 @@ Routine AssetBundleManager::Download(std::string roomName, std::string address, 
   if (loadSceneImmedietly && myLoadedAssetBundle)
     DontDestroy::instance->LoadingHandler1->LoadScene(roomName);
   else if (loadSceneImmedietly)
-    controller().OnEntryFailed(www->damaged() ? AssetBundleGUI::EntryFault::Damaged
-                                              : AssetBundleGUI::EntryFault::NoInternet);
+    controller().OnEntryFailed(www->unstored()  ? AssetBundleGUI::EntryFault::NoSpace
+                               : www->damaged() ? AssetBundleGUI::EntryFault::Damaged
+                                                : AssetBundleGUI::EntryFault::NoInternet);
   ReportEnd(roomName);
 }
 

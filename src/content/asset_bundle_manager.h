@@ -27,6 +27,8 @@ class AssetBundleManager : public Component {
   bool RequestEnded() const { return www && requestEnded; }
   // The request arrived whole but its bundle failed a check.
   bool RequestDamaged() const { return RequestEnded() && www->damaged(); }
+  // The request arrived sound but the disk would not take it.
+  bool RequestUnstored() const { return RequestEnded() && www->unstored(); }
   void LoadCommon() { start(LoadCommonAssets()); }
   void Unload(const std::string& sceneName);
 

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/bundle_cache.h"
 #include "engine/io/files.h"
+#include "engine/io/store.h"
 #include "engine/prelude.h"
 #include "word/levels/kivo_game_level_manager.h"
 
@@ -55,24 +56,50 @@ const Object listLoader;
 Record recordOf(const std::string& name) { return m_configs.contains(name) ? m_configs.at(name) : nullptr; }
 
 // The version under which the cache keeps the wanted build; empty for a request that bypasses it.
-std::string versionToRequest(const AssetConfig& config) {
-  if (!config.build.hash.empty()) return config.build.hash;
-  if (config.build.crc != 0) return "0";
-  const auto cached = bundleCache().versionsOf(config.name);
-  return cached.empty() ? "" : cached.back();
+std::string versionToRequest(const BundleManifest& build) {
+  if (!build.hash.empty()) return build.hash;
+  return build.crc != 0 ? "0" : "";
+}
+
+BundleRequest requestOf(const AssetConfig& config) {
+  return bundleCache().request({.address = config.address(),
+                                .version = versionToRequest(config.build),
+                                .crc = config.build.crc,
+                                .accept = config.accept,
+                                .checkCached = true});
+}
+
+// The manifest of the cached build, kept from when it was downloaded: the cache is trusted only as far as it matches.
+std::string keptManifestKey(const std::string& name) { return "BundleManifest" + name; }
+
+std::optional<BundleManifest> keptManifest(const AssetConfig& config) {
+  const auto kept = readBundleManifest(store().getText(keptManifestKey(config.name)));
+  const bool usable = kept && kept->crc != 0 && bundleCache().isCached(config.address(), versionToRequest(*kept));
+  return usable ? kept : std::nullopt;
 }
 
 Routine download(Record config, bool useCache) {
-  if (!useCache) {
-    bundleCache().removeAllVersions(config->name);
-    const WebRequest manifest = web().get(config->address() + ".manifest");
-    co_await until([&] { return manifest.done(); });
-    if (manifest.response().ok()) config->build = readBundleManifest(manifest.response().body).value_or(config->build);
+  if (const auto kept = useCache ? keptManifest(*config) : std::nullopt) {
+    config->build = *kept;
+    BundleRequest cached = requestOf(*config);
+    co_await nextFrame();
+    // A cached build that fails a check is dropped, and the cache turns to the host: the manifest is asked for first.
+    co_await until([&] { return cached.done() || cached.fromHost(); });
+    if (cached.done() && cached.bundle()) {
+      bundleCache().removeOtherVersions(config->name, versionToRequest(*kept));
+      co_return config->finish(cached.bundle());
+    }
   }
-  BundleRequest request =
-      bundleCache().request({config->address(), versionToRequest(*config), config->build.crc, config->accept});
+  bundleCache().removeAllVersions(config->name);
+  const WebRequest manifest = web().get(config->address() + ".manifest");
+  co_await until([&] { return manifest.done(); });
+  const std::string text = manifest.response().ok() ? manifest.response().body : "";
+  if (!text.empty()) config->build = readBundleManifest(text).value_or(config->build);
+  BundleRequest request = requestOf(*config);
   co_await nextFrame();
   co_await until([&] { return request.done(); });
+  if (request.bundle() && !text.empty() && bundleCache().isCached(config->address(), versionToRequest(config->build)))
+    store().setText(keptManifestKey(config->name), text);
   config->finish(request.bundle());
 }
 

@@ -26,7 +26,12 @@ Routine KivoLanguageSourceManager::Load() {
   KivoAssetBundleManager::LoadAssetBundle(
       RemoteConfigHandler::Instance->FinalURL, bundleName,
       {this, [this](std::shared_ptr<Bundle> bundle) { OnComplete(std::move(bundle)); }}, {this, OnFailure}, false,
-      local == remote && cached, Localisation::holdsTexts);
+      local == remote && cached, ContentCheck(HoldsPlayersTexts));
+}
+
+// A bundle that lacks the player's own language would leave the built-in texts in place for good.
+bool KivoLanguageSourceManager::HoldsPlayersTexts(const Bundle& bundle) {
+  return Localisation::holdsTexts(bundle, localisation().language());
 }
 
 void KivoLanguageSourceManager::OnComplete(std::shared_ptr<Bundle> bundle) {

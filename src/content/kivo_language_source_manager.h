@@ -22,6 +22,7 @@ class KivoLanguageSourceManager : public Component {
   void onFirstFrame() override { start(Load()); }
   Routine Load();
   static bool IsRemoteFetchPending();
+  static bool HoldsPlayersTexts(const Bundle& bundle);
   void OnComplete(std::shared_ptr<Bundle> bundle);
   static void OnFailure();
 

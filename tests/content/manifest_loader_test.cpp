@@ -145,6 +145,47 @@ TEST_F(ManifestLoaderTest, TheTextsAreMarkedCachedOnlyWhenTheCacheHoldsThem) {
   }
 }
 
+// The cached texts were taken as they were: changed, cut short, or another bundle's, and a second file beside them won.
+TEST_F(ManifestLoaderTest, CachedTextsAreUsedOnlyWhenTheyMatchTheirManifest) {
+  const std::string english = R"({"common/play": "Off we go"})", german = R"({"common/play": "Los geht’s"})";
+  publish("language", {{"text/en.json", english}, {"text/de.json", german}});
+  openMenu();
+  const std::filesystem::path folder = game.app.options.dataFolder / "bundles/language";
+  const std::filesystem::path entry = folder / (kHash + ".zip");
+  ASSERT_EQ(crcOf(readFile(entry).value_or("")), crcOf(served["language"]));
+  const std::map<std::string, std::pair<std::string, std::string>> damages = {
+      {"German in place of English", {entry, zipOf({{"text/en.json", german}})}},
+      {"without English", {entry, zipOf({{"text/de.json", german}})}},
+      {"English cut short", {entry, zipOf({{"text/en.json", english.substr(0, 12)}})}},
+      {"a room in its place", {entry, readFile(bakedFolder() / "host/rooms/story5").value()}},
+      {"another build beside it", {folder / (std::string(32, 'f') + ".zip"), zipOf({{"text/en.json", german}})}},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    game.kill();
+    writeFile(damage.first, damage.second);
+    game.launch();
+    game.waitForButton("Play");
+    EXPECT_TRUE(game.hasText("Off we go"));
+    game.wait(0.5);
+    EXPECT_EQ(bundleCache().versionsOf("language"), std::vector{kHash});
+    EXPECT_EQ(crcOf(readFile(entry).value_or("")), crcOf(served["language"]));
+  }
+}
+
+// A cached bundle that lacked the player's language was kept for good, and the built-in texts showed.
+TEST_F(ManifestLoaderTest, CachedTextsMustHoldThePlayersLanguage) {
+  const std::string english = R"({"common/play": "Off we go"})";
+  publish("language", {{"text/en.json", english}});
+  openMenu();
+  game.kill();
+  game.set("Localisation.Language", "German");
+  publish("language", {{"text/en.json", english}, {"text/de.json", R"({"common/play": "Los geht’s"})"}});
+  game.launch();
+  game.waitForButton("Play");
+  EXPECT_TRUE(game.hasText("Los geht’s"));
+}
+
 }  // namespace
 
 }  // namespace tessara

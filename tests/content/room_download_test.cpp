@@ -220,6 +220,52 @@ TEST_F(RoomDownloadTest, ACachedRoomThatFallsShortOfItsRoomIsDroppedAndDownloade
   }
 }
 
+// What stood where the cache keeps the room made every download of it fail to be stored, and the player was told to
+// check the connection.
+TEST_F(RoomDownloadTest, WhatStandsWhereTheRoomIsKeptIsClearedAndAFullDiskSaysSo) {
+  namespace fs = std::filesystem;
+  const fs::path bundles = game.app.options.dataFolder / "bundles", entry = bundles / "story5/1.zip",
+                 draft = draftOf(entry);
+  const auto openCard = [&](const std::function<void()>& place) {
+    game.kill();
+    place();
+    game.launch();
+    game.press("Play");
+    game.wait(0.6);
+  };
+  openStories(4);
+  const std::map<std::string, std::function<void()>> inTheWay = {
+      {"a file for the cache", [&] { writeFile(bundles, "x"); }},
+      {"a file for the room's folder", [&] { writeFile(bundles / "story5", "x"); }},
+      {"a folder for the room", [&] { writeFile(entry / "inside", "x"); }},
+  };
+  for (const auto& [what, place] : inTheWay) {
+    SCOPED_TRACE(what);
+    openCard([&] {
+      removePath(bundles);
+      place();
+    });
+    game.press("Download");
+    game.waitForScene("Story5");
+    EXPECT_TRUE(cached());
+  }
+
+  // Play opens the cached room, and the card downloads one that is not cached.
+  for (const bool fromCache : {true, false}) {
+    SCOPED_TRACE(fromCache ? "a cached copy gone bad" : "a download");
+    openCard([&] {
+      fromCache ? fs::resize_file(entry, 100) : void(removePath(entry));
+      fs::create_symlink("/dev/full", draft);
+    });
+    if (!fromCache) game.press("Download");
+    waitForText(kNoSpace);
+    EXPECT_FALSE(game.hasText(kFailed));
+    game.press("OK");
+  }
+  game.press("Download");
+  game.waitForScene("Story5");  // once the disk takes it
+}
+
 // The check must take every room as it is published, and look at every picture that the room brings.
 TEST_F(RoomDownloadTest, EveryPublishedRoomPassesItsCheckWhichLooksAtAllItsPictures) {
   openMenu();
@@ -253,6 +299,17 @@ TEST_F(RoomDownloadTest, ARoomExpiresAfterAWeekUnlessItIsBeingWorkedOn) {
     game.wait(0.5);
     EXPECT_EQ(cached(), each.kept) << each.daysLater << " " << each.active;
   }
+}
+
+// A room whose stored date is no day of the calendar once ended the sweep, and every room after it stayed for good.
+TEST_F(RoomDownloadTest, ARoomWithADateNoCalendarHasIsLeftAndTheSweepGoesOn) {
+  const std::filesystem::path bundles = game.app.options.dataFolder / "bundles";
+  for (const char* room : {"story5", "story6"}) writeFile(bundles / room / "1.zip", "a room");
+  for (const auto& [key, value] : {std::pair{"Story5lastDate", 31}, {"Story5lastMonth", 2}, {"Story6lastYear", 2020}})
+    game.set(key, value);
+  openMenu();
+  EXPECT_TRUE(cached());
+  EXPECT_FALSE(AssetBundleGUI::instance->IsAssetBundleDownloaded("Story6"));
 }
 
 TEST_F(RoomDownloadTest, TheCommonBundleFillsThePortraits) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/base/strings.h"
@@ -134,10 +135,52 @@ TEST_F(BundleCacheTest, ADownloadGivenToItsBundleStillCountsAndIsStoredWhole) {
 }
 
 TEST_F(BundleCacheTest, DownloadsAgainOverAnEntryThatWentBad) {
+  const std::filesystem::path entry = data / "bundles/story5/1.zip";
   fetch();
-  writeFile(data / "bundles/story5/1.zip", "rot");
+  writeFile(entry, "rot");
   EXPECT_TRUE(fetch().bundle());
-  EXPECT_EQ(readFile(data / "bundles/story5/1.zip"), sound);
+  EXPECT_EQ(readFile(entry), sound);
+  // Larger than any download, and sparse: reading it whole once took all the memory there was.
+  std::filesystem::resize_file(entry, std::uintmax_t{64} << 30);
+  EXPECT_TRUE(fetch().bundle());
+  EXPECT_EQ(readFile(entry), sound);
+}
+
+// What stood where an entry goes made every download of it fail to be stored, which the player was told was the
+// network.
+TEST_F(BundleCacheTest, WhatStandsWhereAnEntryGoesIsClearedAndOnlyAFullDiskFails) {
+  namespace fs = std::filesystem;
+  const fs::path bundles = data / "bundles", entry = bundles / "story5/1.zip";
+  const std::map<std::string, std::function<void()>> inTheWay = {
+      {"a file for the cache's folder", [&] { writeFile(bundles, "x"); }},
+      {"a file for the bundle's folder", [&] { writeFile(bundles / "story5", "x"); }},
+      {"a folder for the entry", [&] { writeFile(entry / "inside", "x"); }},
+      {"a folder for the entry's draft", [&] { writeFile(draftOf(entry) / "inside", "x"); }},
+      {"a link to nowhere for the bundle's folder",
+       [&] {
+         fs::create_directories(bundles);
+         fs::create_symlink(data / "nowhere", bundles / "story5");
+       }},
+  };
+  for (const auto& [what, place] : inTheWay) {
+    SCOPED_TRACE(what);
+    removePath(bundles);
+    place();
+    EXPECT_THAT(cache.versionsOf("story5"), testing::IsEmpty());
+    const BundleRequest request = fetch();
+    EXPECT_TRUE(request.bundle());
+    EXPECT_EQ(readFile(entry), sound);
+  }
+  removePath(bundles);
+  fs::create_directories(entry.parent_path());
+  fs::create_symlink("/dev/full", draftOf(entry));
+  const BundleRequest full = fetch();
+  EXPECT_FALSE(full.bundle());
+  EXPECT_TRUE(full.unstored());
+  EXPECT_FALSE(full.damaged());
+  EXPECT_FALSE(cache.isCached(kAddress, "1"));
+  EXPECT_FALSE(fetch().unstored()) << "once there is room";
+  EXPECT_TRUE(cache.isCached(kAddress, "1"));
 }
 
 TEST_F(BundleCacheTest, ALongCheckIsSpreadOverCallsAndCachesOnlyWhenEveryPartPasses) {

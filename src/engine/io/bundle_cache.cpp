@@ -12,6 +12,22 @@ constexpr std::chrono::milliseconds kWorkPerCall{3};
 // The bytes that are summed or written in one step.
 constexpr std::size_t kPiece = 256 << 10;
 
+// The cache writes only folders and zips in its folder, so anything else on the way to an entry is in the way.
+void clearWay(const fs::path& folder, const fs::path& file) {
+  std::error_code error;
+  const auto clear = [&error](const fs::path& place, bool folderWanted) {
+    if (fs::exists(fs::symlink_status(place, error)) && fs::is_directory(place, error) != folderWanted)
+      removePath(place);
+  };
+  fs::path place = folder;
+  clear(place, true);
+  for (const fs::path& part : file.lexically_relative(folder)) {
+    place /= part;
+    clear(place, place != file);
+  }
+  clear(draftOf(file), false);
+}
+
 }  // namespace
 
 bool BundleRequest::done() {
@@ -51,8 +67,11 @@ bool BundleRequest::step() {
 }
 
 bool BundleRequest::readCache() {
-  auto bytes = readFile(cacheFile_);
+  std::error_code error;
+  // No download is larger, so a larger file was not stored by the cache, and reading it whole could exhaust the memory.
+  auto bytes = fs::file_size(cacheFile_, error) <= Web::kMaxBody ? readFile(cacheFile_) : std::nullopt;
   if (!bytes) {
+    removePath(cacheFile_);
     startDownload();
     return true;
   }
@@ -142,12 +161,14 @@ void BundleRequest::store() {
   if (cached_ || cacheFile_.empty()) {
     stage_ = Stage::Over;
   } else if (!writer_) {
+    clearWay(folder_, cacheFile_);
     writer_ = std::make_unique<FileWriter>(cacheFile_);
     done_ = 0;
     stage_ = Stage::Storing;
   } else {
     if (done_ < bundle_->bytes().size() || !writer_->finish()) {
       error_ = "The bundle could not be stored";
+      unstored_ = true;
       bundle_.reset();
     }
     writer_.reset();
@@ -157,6 +178,7 @@ void BundleRequest::store() {
 
 BundleRequest BundleCache::request(BundleOrder order) {
   BundleRequest request;
+  request.folder_ = folder_;
   request.cacheFile_ = fileOf(order.address, order.version);
   request.order_ = std::move(order);
   request.web_ = &web_;
@@ -182,7 +204,8 @@ std::vector<std::string> BundleCache::versionsOf(const std::string& name) const 
   std::multimap<fs::file_time_type, std::string> byAge;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder_ / name, error))
-    if (entry.path().extension() == ".zip") byAge.emplace(entry.last_write_time(error), entry.path().stem());
+    if (entry.path().extension() == ".zip" && entry.is_regular_file(error))
+      byAge.emplace(entry.last_write_time(error), entry.path().stem());
   std::vector<std::string> versions;
   for (const auto& [time, version] : byAge) versions.push_back(version);
   return versions;
@@ -190,6 +213,11 @@ std::vector<std::string> BundleCache::versionsOf(const std::string& name) const 
 
 void BundleCache::removeAllVersions(const std::string& name) {
   if (isSafeName(name)) removePath(folder_ / name);
+}
+
+void BundleCache::removeOtherVersions(const std::string& name, const std::string& kept) {
+  for (const std::string& version : versionsOf(name))
+    if (version != kept) removePath(folder_ / name / (version + ".zip"));
 }
 
 bool BundleCache::clear() { return removePath(folder_); }

@@ -37,6 +37,8 @@ class BundleRequest {
   const std::string& error() const { return error_; }
   // The download arrived but failed a check: a fault of the host's, not of the network.
   bool damaged() const { return damaged_; }
+  // The download was sound, but the disk would not take it.
+  bool unstored() const { return unstored_; }
   // The bundle comes from the host: there was no cached copy, or it failed a check and was dropped.
   bool fromHost() const { return download_.has_value(); }
 
@@ -57,7 +59,7 @@ class BundleRequest {
   void store();
 
   BundleOrder order_;
-  std::filesystem::path cacheFile_;
+  std::filesystem::path folder_, cacheFile_;
   Web* web_ = nullptr;
   Stage stage_ = Stage::Over;
   bool cached_ = false;  // what is being checked came from the cache
@@ -71,6 +73,7 @@ class BundleRequest {
   std::shared_ptr<Bundle> bundle_;
   std::string error_;
   bool damaged_ = false;
+  bool unstored_ = false;
 };
 
 // Downloaded bundles on disk, by name and version. An entry appears only when it is whole and verified.
@@ -83,6 +86,8 @@ class BundleCache {
   // Oldest first.
   std::vector<std::string> versionsOf(const std::string& name) const;
   void removeAllVersions(const std::string& name);
+  // Every version but the one in use.
+  void removeOtherVersions(const std::string& name, const std::string& kept);
   bool clear();
 
  private:

@@ -22,7 +22,9 @@ bool writeFile(const fs::path& file, std::string_view bytes) {
   return writer.write(bytes) && writer.finish();
 }
 
-FileWriter::FileWriter(fs::path file) : file_(std::move(file)), draft_(file_.string() + ".new") {
+fs::path draftOf(const fs::path& file) { return file.string() + ".new"; }
+
+FileWriter::FileWriter(fs::path file) : file_(std::move(file)), draft_(draftOf(file_)) {
   std::error_code error;
   fs::create_directories(file_.parent_path(), error);
   stream_.open(draft_, std::ios::binary);

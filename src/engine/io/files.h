@@ -12,6 +12,8 @@ namespace tessara {
 std::optional<std::string> readFile(const std::filesystem::path& file);
 // Writes beside the file and renames, so that it holds either the old bytes or the new. Makes the folders it needs.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
+// Where writeFile and FileWriter write the bytes before they rename them into place.
+std::filesystem::path draftOf(const std::filesystem::path& file);
 // What writeFile does, a piece at a time, so that a large file can be written over several frames.
 class FileWriter {
  public:

@@ -71,10 +71,13 @@ bool Localisation::setLanguage(std::string_view name) {
   return true;
 }
 
-bool Localisation::holdsTexts(const Bundle& bundle) {
-  Texts english;
-  overlay(english, bundle.read(fileOf(kLanguages[0])));
-  return !english.empty();
+bool Localisation::holdsTexts(const Bundle& bundle, const Language& language) {
+  const auto holds = [&bundle](const Language& each) {
+    Texts texts;
+    overlay(texts, bundle.read(fileOf(each)));
+    return !texts.empty();
+  };
+  return holds(kLanguages[0]) && (&language == &kLanguages[0] || holds(language));
 }
 
 bool Localisation::install(std::shared_ptr<Bundle> bundle) {

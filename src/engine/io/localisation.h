@@ -33,7 +33,8 @@ class Localisation {
 
   // Takes a bundle's texts over the built-in ones. False, with nothing changed, when it has none.
   bool install(std::shared_ptr<Bundle> bundle);
-  static bool holdsTexts(const Bundle& bundle);
+  // The bundle holds English, and the given language, each as a whole file of texts.
+  static bool holdsTexts(const Bundle& bundle, const Language& language = kLanguages[0]);
   // Takes a sheet's texts over all others. Its first column holds the terms, and its first row the languages' names.
   // Gives the number of texts taken.
   int importCsv(std::string_view sheet);

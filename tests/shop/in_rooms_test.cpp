@@ -1,5 +1,7 @@
 // Where the shop and the adverts meet the room and the word screen.
 #include "core/state/rewards.h"
+#include "drive/sight.h"
+#include "rooms/screen/ui_manager.h"
 #include "shop/shop_test.h"
 #include "shop/special_deals/special_deals.h"
 #include "word/levels/kivo_game_level_manager.h"
@@ -85,6 +87,25 @@ TEST_F(ShopTest, ADailyDealShowsInTheBalancesAroundIt) {
   game.press("Close");
   game.wait(1);
   EXPECT_EQ(WordGui::instance->gemTextElement->text(), gems);
+  EXPECT_TRUE(countersBehind().empty()) << game.describeScreen();
+}
+
+// The daily deals refresh no counter themselves: the room's follows the balance, now and after a long pause.
+TEST_F(ShopTest, ADailyDealShowsInTheRoomsCounter) {
+  game.set("Level", 30);
+  enterRoom();
+  game.set("Gems", 400);
+  overlay("SpecialDeal");
+  game.press("Daily buy");
+  game.press("OK");
+  game.press("Close");
+  game.wait(1);
+  ASSERT_LT(GameConstants::Gems, 400);
+  EXPECT_EQ(UIManager::instance->gemsValueText->text(), std::to_string(GameConstants::Gems));
+  EXPECT_TRUE(countersBehind().empty()) << game.describeScreen();
+  game.background(20 * 3600);
+  game.wait(2);
+  EXPECT_EQ(UIManager::instance->gemsValueText->text(), std::to_string(GameConstants::Gems));
 }
 
 TEST_F(ShopTest, AWinFillsThePiggyBankAndThenGoesOnToTheResult) {

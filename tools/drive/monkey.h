@@ -10,7 +10,8 @@
 namespace tessara {
 
 // Does seeded random things to the game. It throws a DriveError, with its last few actions, when the game throws, when
-// a balance is negative, or when the bot cannot get back to play from where it was left.
+// a balance is negative, when a counter at rest shows another number than the one held, or when the bot cannot get
+// back to play from where it was left.
 class Monkey {
  public:
   explicit Monkey(Driver& game);
@@ -22,6 +23,7 @@ class Monkey {
   void actOnce();
   void restartIfStoreWasEmptied();
   void checkBalances();
+  void checkCounters();
   bool goesInCircles();
   void checkWayBack();
   void note(std::string action);

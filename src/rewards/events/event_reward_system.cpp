@@ -52,7 +52,6 @@ void EventRewardSystem::CollectReward(int rewardNum) {
     gemsReceivedPop->setActive(true);
     gemsReceivedText->setNumber(checkpoint.gems);
   }
-  if (auto& room = UIManager::instance) room->gemsValueText->setNumber(GameConstants::Gems);
   UpdateCheckMarks();
 }
 

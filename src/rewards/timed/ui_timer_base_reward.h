@@ -20,7 +20,7 @@ class UITimerBaseReward : public Component {
   void ClaimReward(int index);
   // `from` is a place in the world.
   void GetRewardByType(ERewardType kind, int amount, Vec2 from);
-  void UpdateBalance();
+  void PlayLandingSound();
   void OnCloseButton();
   void PlayChallengeLevel();
 
@@ -35,7 +35,6 @@ class UITimerBaseReward : public Component {
   void onFirstFrame() override;
   void onFrame() override;
   void ShowScreenBelow(bool show);
-  static void RefreshCountersBelow();
   void AddRewardRow(const TimerBaseRewardSaveData& pending, const TimerBaseRewardSubData& entry);
   void AddChallengeRow(int dueLevel);
 

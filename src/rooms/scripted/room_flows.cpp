@@ -80,7 +80,6 @@ void Scene1Flow::CompleteStep(const char* key, int price) {
   screen().UpdateObjectsLeftToUnlock(++room().totalUnlockedObjects);
   if (analytics()._version_2_7_1) hud().StartTweenWithSpeed(node());
   if (GameConstants::Coins >= price) GameConstants::Coins -= price;
-  screen().UpdateCoinsBalance();
   ShowCoins();
   ShowPriceTags();
   for (const auto& pulse : priceTagPulses) pulse->setEnabled(true);

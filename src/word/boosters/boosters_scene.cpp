@@ -42,6 +42,9 @@ Button& buildBooster(Node& parent, const WordScene& scene, BoosterType type, con
   const theme::Badge count = theme::badge(node, {62, -56});
   data.boosterCounterObject = count.root;
   data.boosterText = count.text;
+  const ERewardType reward = factsOf(type).reward;
+  theme::follow(
+      count.text, [reward] { return balanceOf(reward); }, balanceKey(reward));
   Button& plus = theme::bareButton(node, "More " + name, {66, 62}, {68, 68});
   theme::icon(theme::faceOf(plus), "icons/add", {}, 54);
   plus.onClick.add(scene.boosters, buy);

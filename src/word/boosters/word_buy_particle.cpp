@@ -28,11 +28,12 @@ void WordBuyParticle::SendParticleToEnd(Vec2 startPos, float speed, float delay)
   if (!icon) return;
   const float interval = distance(startPosition->canvasPosition(), endPosiiton->canvasPosition()) / speed;
   icon->StartTweenWithSpeed(interval, delay);
-  start(AnnounceArrival(interval));
+  start(AnnounceArrival(interval, counter ? counter->hold() : nullptr));
 }
 
-Routine WordBuyParticle::AnnounceArrival(float interval) {
+Routine WordBuyParticle::AnnounceArrival(float interval, std::shared_ptr<void> holding) {
   co_await seconds(interval);
+  holding.reset();
   callbackEvents();
   AudioManager::PlayOneShot(Sound::GemsCollect);
 }

@@ -18,12 +18,13 @@ class Monkey {
 
   void run(int actions);
   const std::set<std::string>& scenesSeen() const { return scenesSeen_; }
+  // After each action: a counter at rest shows the value held.
+  void checkCounters();
 
  private:
   void actOnce();
   void restartIfStoreWasEmptied();
   void checkBalances();
-  void checkCounters();
   bool goesInCircles();
   void checkWayBack();
   void note(std::string action);

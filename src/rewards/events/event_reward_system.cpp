@@ -101,7 +101,6 @@ void EventContentChanger::UpdateBalance() {
   if (!EventRewardSystem::instance) return;
   memoryPoints->picture = EventRewardSystem::instance->memoryPointsSprite;
   levelNum->setNumber(listNumber(GameConstants::CurrentChristmasLevel));
-  coinsValueText->setNumber(GameConstants::ChristmasCoins);
 }
 
 void EventButton::onFirstFrame() {

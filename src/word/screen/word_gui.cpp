@@ -3,6 +3,7 @@
 #include "analytics/analytics_handler.h"
 #include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/framework/screen_obj.h"
 #include "core/hub/dont_destroy.h"
@@ -159,6 +160,10 @@ void WordGui::ToggleGamePlayPanel(bool em) {
   // Made clear rather than inactive, so that the board's animations run on.
   for (const auto& part : toggleObjects) part->alpha = em ? 1 : 0;
   togglePanelState = em;
+  // Faded out, the balances keep their numbers, and count when the panel is back or when icons sent to them land.
+  countersHeldByPanel.clear();
+  if (!em)
+    for (const auto& label : {gemTextElement, coinTextElement}) countersHeldByPanel.push_back(counterOf(*label).hold());
   storeButtonPressed = !em;
   if (!OnFirstLevel()) pauseButton->setActive(em);
   const bool buying = buyBoosterPanel->activeSelf();

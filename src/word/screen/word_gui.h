@@ -224,6 +224,7 @@ class WordGui : public Component {
   int coinsEarned = 0;
   // Paid coins and gems wait for their fly-in before their counter shows them.
   std::shared_ptr<void> coinsAwaitingFlight, gemsAwaitingFlight;
+  std::vector<std::shared_ptr<void>> countersHeldByPanel;
   bool triggerOnce = false;  // this screen's onboarding event was sent
   bool togglePanelState = true;
   bool storeButtonPressed = false;

@@ -33,12 +33,12 @@ bool Counter::heldBack() const {
 
 bool Counter::atRest() const { return part_ >= 1 && !heldBack(); }
 
+// A hold lets a count already under way end, and keeps the next one for later.
 void Counter::onLateFrame() {
   std::erase_if(holds_, [](const std::weak_ptr<void>& each) { return each.expired(); });
   const int target = held();
-  if (!std::exchange(started_, true)) return show(target);
-  if (!holds_.empty()) return show(shown_);
-  if (target != to_) {
+  if (!started_) return startFrom(target);
+  if (holds_.empty() && target != to_) {
     from_ = shown_;
     to_ = target;
     part_ = 0;

@@ -53,6 +53,19 @@ TEST_F(CounterTest, AFlightDelaysTheChangeAndNeverLosesIt) {
   EXPECT_TRUE(counter->atRest());
 }
 
+// A booster bought while its counter still counts down to a balance set a moment before.
+TEST_F(CounterTest, AFlightLetsACountUnderWayEndAndHoldsTheNext) {
+  held = 100;
+  frames(5);
+  auto flight = counter->hold();
+  held = 700;
+  frames(60);
+  EXPECT_EQ(shows(), "100");
+  flight.reset();
+  frames(40);
+  EXPECT_EQ(shows(), "700");
+}
+
 TEST_F(CounterTest, ItCountsFromWhatWasLastShown) {
   counter->startFrom(250);
   EXPECT_EQ(shows(), "250");

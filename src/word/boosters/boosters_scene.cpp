@@ -1,3 +1,4 @@
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
 #include "core/state/rewards.h"
 #include "engine/prelude.h"
@@ -73,6 +74,7 @@ Node& buildOffer(Node& parent, const WordScene& scene, BoosterType type, Node& b
   seller.curBooster = type;
   seller.particle = buildWordBuyParticle(*parent.parent(), picture, barButton);
   seller.particle->startPosition->position = {0, 106};
+  seller.particle->counter = counterOf(*scene.boosters.DataOf(type).boosterText);
   theme::priceButton(offer.panel, "Buy " + barButton.name, "icons/gem", facts.price, {0, -255})
       .onClick.add(seller, &BuyBoostersUI::BuyBoost);
   offer.close->onClick.add(&scene.gui, [&gui = scene.gui] { gui.ShowHideBuyBooster(""); });

@@ -19,7 +19,10 @@ ParticleTween* WordBuyParticle::NextParticle() {
 }
 
 void WordBuyParticle::SendParticleToEnd() {
-  if (ParticleTween* icon = NextParticle()) icon->StartTween(0.4f);
+  ParticleTween* icon = NextParticle();
+  if (!icon) return;
+  icon->StartTween(0.4f);
+  if (counter) icon->holding = counter->hold();
 }
 
 void WordBuyParticle::SendParticleToEnd(Vec2 startPos, float speed, float delay) {

@@ -16,7 +16,7 @@ class WordBuyParticle : public Component {
   Ref<Node> startPosition, endPosiiton;
   std::vector<Ref<ParticleTween>> particles;
   Signal<> callbackEvents;      // an icon sent at a speed has arrived
-  Ref<theme::Counter> counter;  // that an icon sent at a speed lands on; it keeps its number until then
+  Ref<theme::Counter> counter;  // that the icons land on; it keeps its number until one is there
 
   void SendParticleToEnd();
   // From a place in the world, at a speed in canvas units a second.

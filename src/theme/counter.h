@@ -23,7 +23,7 @@ class Counter : public Component {
 
   // Shows `value` now and counts from it to the held value, unless a hold keeps it there.
   void startFrom(int value);
-  // While the returned handle lives the number stays as it is. Holds taken together are let go together.
+  // While any returned handle lives, the counter takes up no new value; a count already under way ends.
   [[nodiscard]] std::shared_ptr<void> hold();
 
   int held() const { return source_(); }

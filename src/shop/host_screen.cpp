@@ -20,8 +20,7 @@ void uncoverHostScreen() {
   const auto& word = WordGui::instance;
   if (!word) return;
   word->ToggleGamePlayPanel(true);
-  // Its counters otherwise wait for a fly-in, and the daily deals send none here.
-  word->UpdateGems();
+  // The booster counts otherwise wait for a fly-in, and the daily deals send none here.
   word->UpdateHints();
 }
 

@@ -1,5 +1,7 @@
 #include "shop/shop_widgets.h"
 
+#include "core/effects/stored_counter.h"
+#include "core/state/game_constants.h"
 #include "platform/payments.h"
 #include "shop/store/products.h"
 
@@ -74,6 +76,7 @@ Text& buildGemBalance(Node& parent, Vec2 position) {
   pill.button.setInteractable(false);
   pill.amount.node().position.x += 20;
   pill.amount.node().size.x += 40;
+  followStored(pill.amount, GameConstants::Gems);
   return pill.amount;
 }
 

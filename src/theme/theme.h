@@ -4,6 +4,7 @@
 #include "theme/back_key.h"
 #include "theme/buttons.h"
 #include "theme/controls.h"
+#include "theme/counter.h"
 #include "theme/decor.h"
 #include "theme/labels.h"
 #include "theme/panels.h"

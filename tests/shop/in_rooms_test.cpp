@@ -1,5 +1,9 @@
 // Where the shop and the adverts meet the room and the word screen.
+#include "core/effects/stored_counter.h"
 #include "core/state/rewards.h"
+#include "drive/monkey.h"
+#include "drive/sight.h"
+#include "rooms/screen/ui_manager.h"
 #include "shop/shop_test.h"
 #include "shop/special_deals/special_deals.h"
 #include "word/levels/kivo_game_level_manager.h"
@@ -85,6 +89,62 @@ TEST_F(ShopTest, ADailyDealShowsInTheBalancesAroundIt) {
   game.press("Close");
   game.wait(1);
   EXPECT_EQ(WordGui::instance->gemTextElement->text(), gems);
+  EXPECT_TRUE(countersBehind().empty()) << game.describeScreen();
+}
+
+// The daily deals refresh no counter themselves: the room's follows the balance, now and after a long pause.
+TEST_F(ShopTest, ADailyDealShowsInTheRoomsCounter) {
+  game.set("Level", 30);
+  enterRoom();
+  game.set("Gems", 400);
+  overlay("SpecialDeal");
+  game.press("Daily buy");
+  game.press("OK");
+  game.press("Close");
+  game.wait(1);
+  ASSERT_LT(GameConstants::Gems, 400);
+  EXPECT_EQ(UIManager::instance->gemsValueText->text(), std::to_string(GameConstants::Gems));
+  EXPECT_TRUE(countersBehind().empty()) << game.describeScreen();
+  game.background(20 * 3600);
+  game.wait(2);
+  EXPECT_EQ(UIManager::instance->gemsValueText->text(), std::to_string(GameConstants::Gems));
+}
+
+// Bought gems fly to the room's counter, which shows them as they land and not before.
+TEST_F(ShopTest, BoughtGemsReachTheRoomsCounterWithTheirFlight) {
+  enterRoom();
+  game.wait(1);
+  const std::string before = std::to_string(GameConstants::Gems);
+  overlay("Store");
+  game.press("Buy100Gems");
+  game.press("Confirm purchase");
+  game.press("OK");
+  game.frame();
+  Text& gems = *UIManager::instance->gemsValueText;
+  EXPECT_EQ(gems.text(), before);
+  EXPECT_FALSE(counterOf(gems).atRest());
+  game.wait(2);
+  EXPECT_EQ(gems.text(), std::to_string(GameConstants::Gems));
+  EXPECT_NE(gems.text(), before);
+  EXPECT_TRUE(countersBehind().empty()) << game.describeScreen();
+}
+
+// A counter that writes another number than the one held, as one refreshed by hand would after a spend.
+TEST_F(ShopTest, TheMonkeyFailsOnACounterBehindItsBalance) {
+  game.set("Level", 30);
+  enterRoom();
+  game.wait(1);
+  EXPECT_TRUE(countersBehind().empty()) << game.describeScreen();
+  Text& gems = *UIManager::instance->gemsValueText;
+  counterOf(gems).write = [](Text& label, int held) { label.setNumber(held + 1); };
+  gems.setText("");
+  game.frame();
+  try {
+    Monkey(game).checkCounters();
+    ADD_FAILURE() << "the monkey did not see it";
+  } catch (const DriveError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("of Gems shows"));
+  }
 }
 
 TEST_F(ShopTest, AWinFillsThePiggyBankAndThenGoesOnToTheResult) {

@@ -1,6 +1,8 @@
 #include "analytics/analytics_handler.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
+#include "core/state/rewards.h"
+#include "drive/sight.h"
 #include "engine/io/localisation.h"
 #include "engine/io/web.h"
 #include "engine/prelude.h"
@@ -70,6 +72,11 @@ class WordScreenTest : public GameTest {
   }
 
   static WordGui& gui() { return *WordGui::instance; }
+  static std::string shownCount(ERewardType kind) {
+    for (const SeenCounter& each : shownCounters())
+      if (each.key == balanceKey(kind)) return each.shows;
+    return "";
+  }
 };
 
 TEST_F(WordScreenTest, ANewPlayerIsLedThroughTheFirstTwoLevels) {
@@ -153,9 +160,13 @@ TEST_F(WordScreenTest, BoostersAreBoughtAndSpent) {
   play(kGarden);
   GameConstants::glass = 0;
   GameConstants::Gems = 190;
+  game.wait(1);
   game.press("Glass");
   game.press("Buy Glass");
+  game.wait(0.3);
+  EXPECT_EQ(shownCount(ERewardType::Glass), "0") << "before the bought one lands";
   game.wait(1);
+  EXPECT_EQ(shownCount(ERewardType::Glass), "1");
   expectCleanScreen();
   EXPECT_EQ(GameConstants::Gems.get(), 0);
   EXPECT_EQ(gui().gemTextElement->text(), "0");

@@ -60,6 +60,10 @@ void screen(Call& c) {
     if (each.cut) buttons.back()["cut"] = true;
   }
   c.answer["problems"] = screenProblems();
+  Json& counters = c.answer["counters"] = Json::array();
+  for (const SeenCounter& each : shownCounters())
+    counters.push_back(
+        {{"name", each.name}, {"key", each.key}, {"shows", each.shows}, {"held", each.held}, {"rest", each.atRest}});
 }
 
 void board(Call& c) {

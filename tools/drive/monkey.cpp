@@ -31,6 +31,7 @@ void Monkey::run(int actions) {
     while (done < actions) {
       actOnce();
       checkBalances();
+      checkCounters();
       for (const std::string& scene : scenes().names()) scenesSeen_.insert(scene);
       if (++done % kActionsBetweenChecks == 0 || done == actions || goesInCircles()) checkWayBack();
     }
@@ -73,6 +74,16 @@ void Monkey::checkBalances() {
   for (const ERewardType kind : {Coins, Gems, Shuffle, Bulb, Glass})
     if (balanceOf(kind) < 0)
       throw DriveError(fmt::format("the balance of {} is {}", rewardIcon(kind), balanceOf(kind)));
+}
+
+// A value changed in the last frame reaches its counter in the next, and one that counts takes half a second more.
+void Monkey::checkCounters() {
+  if (!game_.app.running() || countersBehind().empty()) return;
+  game_.wait(0.6);
+  if (!game_.app.running()) return;
+  for (const SeenCounter& each : countersBehind())
+    throw DriveError(
+        fmt::format("the counter {} of {} shows {}, but {} is held", each.name, each.key, each.shows, each.held));
 }
 
 // A dead end has to be checked before the next restart hides it.

@@ -10,13 +10,16 @@
 namespace tessara {
 
 // Does seeded random things to the game. It throws a DriveError, with its last few actions, when the game throws, when
-// a balance is negative, or when the bot cannot get back to play from where it was left.
+// a balance is negative, when a counter at rest shows another number than the one held, or when the bot cannot get
+// back to play from where it was left.
 class Monkey {
  public:
   explicit Monkey(Driver& game);
 
   void run(int actions);
   const std::set<std::string>& scenesSeen() const { return scenesSeen_; }
+  // After each action: a counter at rest shows the value held.
+  void checkCounters();
 
  private:
   void actOnce();

@@ -1,9 +1,11 @@
 #include "drive/sight.h"
 
+#include "engine/base/strings.h"
 #include "engine/media/pictures.h"
 #include "engine/media/typesetter.h"
 #include "engine/prelude.h"
 #include "engine/scene/lifecycle.h"
+#include "theme/counter.h"
 
 namespace tessara {
 namespace {
@@ -120,6 +122,25 @@ std::vector<std::string> visibleTexts() {
     if (const Text* text = shows(placed) ? textOn(*placed.node) : nullptr; text && !text->text().empty())
       texts.push_back(text->text());
   return texts;
+}
+
+std::vector<SeenCounter> shownCounters() {
+  std::vector<SeenCounter> counters;
+  for (const PlacedNode& placed : placeNodes()) {
+    const Text* text = shows(placed) ? textOn(*placed.node) : nullptr;
+    const auto* counter = text ? placed.node->get<theme::Counter>() : nullptr;
+    if (counter && counter->enabled())
+      counters.push_back({pathOf(*placed.node), counter->key(), text->text(), counter->held(), counter->atRest()});
+  }
+  return counters;
+}
+
+// A counter may show a word in place of its number (the piggy bank's "full"): then it is what it last wrote.
+std::vector<SeenCounter> countersBehind() {
+  std::vector<SeenCounter> behind;
+  for (const SeenCounter& each : shownCounters())
+    if (each.atRest && parseInt(each.shows).value_or(each.held) != each.held) behind.push_back(each);
+  return behind;
 }
 
 std::vector<std::string> screenProblems() {

@@ -26,7 +26,6 @@ namespace {
 void addCurrency(const StoredInt& balance, int amount) {
   balance += amount;
   GameConstants::ChristmasCoins += amount;
-  if (auto& room = UIManager::instance) room->UpdateCoinsBalance();
 }
 
 }  // namespace

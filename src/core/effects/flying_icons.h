@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/fwd.h"
 #include "engine/scene/tween.h"
 
@@ -30,6 +32,11 @@ class ParticleTween : public FlyingIcon {
   void StartTweenWithSpeed(float interval, float delay);
   void EndTween() override;
   void EndTween2() { FlyingIcon::EndTween(); }
+
+  std::shared_ptr<void> holding;  // the counter it lands on, until it is there
+
+ private:
+  void onDisable() override { holding.reset(); }
 };
 
 // An extra word on its way to the jar.

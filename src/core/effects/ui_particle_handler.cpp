@@ -23,11 +23,13 @@ class Follower : public Component {
   Ref<Node> leader_;
 };
 
-UIParticle& buildGroup(Node& parent, ERewardType kind, Node* target, void (*playSound)()) {
+UIParticle& buildGroup(Node& parent, ERewardType kind, Node* target, void (*playSound)(),
+                       theme::Counter* counter = nullptr) {
   Node& landing = parent.addChild("Landing");
   if (target) landing.add<Follower>(*target);
   UIParticle& group = parent.addChild("Fly-in").hide().add<UIParticle>();
   group.endPositionRectTransform = landing;
+  if (counter) group.counter = *counter;
   group.onFirstLanding.add(&group, playSound);
   for (int i = 0; i < kIconsPerGroup; ++i) {
     Node& icon = group.node().addChild("Icon").hide();
@@ -53,7 +55,14 @@ void UIParticle::OnInitialise(int amount, float delay) {
   startDelay = delay;
   particleLength = std::min(countOf(particles) - 1, amount);
   RecallIcons();
-  if (particleLength > 0) setActive(true);
+  if (particleLength <= 0) return;
+  if (counter) holding = counter->hold();
+  setActive(true);
+}
+
+void UIParticle::Land() {
+  holding.reset();
+  onFirstLanding();
 }
 
 Routine UIParticle::FlyIn() {
@@ -69,7 +78,7 @@ Routine UIParticle::FlyIn() {
     tween::move(icon, {}, kFlight).delay(kFirstDeparture + i * delayValue);
     tween::scale(icon, endScale, kFlight).delay(kFirstDeparture + i * delayValue);
   }
-  after(kFirstDeparture + kFlight / 2, [this] { onFirstLanding(); });
+  after(kFirstDeparture + kFlight / 2, [this] { Land(); });
   after(kFirstDeparture + (particleLength + 1) * delayValue + 0.2f, [this] {
     callbackEvents();
     RecallIcons();
@@ -103,13 +112,14 @@ UIParticleHandler& buildParticleHandler(Node& parent, const FlyInTargets& target
   Node& root = parent.addFill("Fly-ins");
   root.add<Canvas>(theme::order::kFlyIn);
   Handler& handler = root.add<Handler>();
-  handler.elements[Coins] = buildGroup(root, Coins, &targets.coins, Handler::PlayCoinParticleSfx);
-  handler.elements[Gems] = buildGroup(root, Gems, &targets.gems, Handler::PlayGemParticleSfx);
+  handler.elements[Coins] = buildGroup(root, Coins, &targets.coins, Handler::PlayCoinParticleSfx, targets.coinsCounter);
+  handler.elements[Gems] = buildGroup(root, Gems, &targets.gems, Handler::PlayGemParticleSfx, targets.gemsCounter);
   handler.elements[Shuffle] = buildGroup(root, Shuffle, &targets.shuffle, Handler::PlayBoostParticleSfx);
   handler.elements[Bulb] = buildGroup(root, Bulb, &targets.bulb, Handler::PlayBoostParticleSfx);
   handler.elements[Glass] = buildGroup(root, Glass, &targets.glass, Handler::PlayBoostParticleSfx);
   handler.elements[Star] = buildGroup(root, Star, &targets.star, Handler::PlayBoostParticleSfx);
-  handler.gemsParticle2Element = buildGroup(root, Gems, &targets.gems, Handler::PlayGemParticleSfx);
+  handler.gemsParticle2Element =
+      buildGroup(root, Gems, &targets.gems, Handler::PlayGemParticleSfx, targets.gemsCounter);
   handler.furnitureCoinParticleElement = buildGroup(root, Coins, nullptr, Handler::PlayCoinParticleSfx);
   handler.furnitureCoinParticleElement->node().add<Follower>(targets.coins);
   return handler;

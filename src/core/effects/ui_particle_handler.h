@@ -5,6 +5,7 @@
 
 #include "core/state/enums.h"
 #include "engine/fwd.h"
+#include "theme/counter.h"
 
 namespace tessara {
 
@@ -17,15 +18,19 @@ class UIParticle : public Component {
   float delayValue = 0.1f;
   Signal<> callbackEvents;  // the fly-in has ended
   Signal<> onFirstLanding;
+  Ref<theme::Counter> counter;  // where they land; it keeps its number until the first one is there
 
   void OnInitialise(int amount, float delay);
   void SetEndPositionParent(Vec2 pos) { endPositionRectTransform->position = pos; }
 
  private:
   void onEnable() override { start(FlyIn()); }
+  void onDisable() override { holding.reset(); }
   Routine FlyIn();
   void RecallIcons();
+  void Land();
 
+  std::shared_ptr<void> holding;
   float startDelay = 0;
   int particleLength = 0;
 };
@@ -60,6 +65,9 @@ struct FlyInTargets {
   Node& bulb;
   Node& glass;
   Node& star;
+  // The counters that the coins and the gems land on.
+  theme::Counter* coinsCounter = nullptr;
+  theme::Counter* gemsCounter = nullptr;
 };
 
 // The groups start at the middle of `parent`, and are drawn over every panel.

@@ -198,6 +198,8 @@ class GameConstants : public Component {
   static constexpr int PiggyMaxTierIndex = piggymaxgems.size() - 1;
   static int PiggyMinValue() { return piggymingems[PiggyActiveIndex]; }
   static int PiggyMaxValue() { return piggymaxgems[PiggyActiveIndex]; }
+  // What the piggy bank's button shows: it is full at the tier's most.
+  static int PiggyGemsShown() { return std::min<int>(GemsPiggyBank, PiggyMaxValue()); }
   static std::string PiggyActiveLocalizeId() { return piggylocalizeids[PiggyActiveIndex]; }
   static int lifes();
 

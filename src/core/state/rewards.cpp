@@ -31,6 +31,8 @@ void creditReward(ERewardType kind, int amount) {
 
 int balanceOf(ERewardType kind) { return describe(kind).balance ? describe(kind).balance->get() : 0; }
 
+std::string balanceKey(ERewardType kind) { return describe(kind).balance ? describe(kind).balance->key() : ""; }
+
 std::string rewardIcon(ERewardType kind) { return describe(kind).icon; }
 
 }  // namespace tessara

@@ -1,3 +1,4 @@
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
 #include "core/state/game_constants.h"
 #include "engine/prelude.h"
@@ -43,6 +44,7 @@ void addStats(Node& panel, EventRewardSystem& system) {
   Node& pill = picture(panel, "Balance", "ui/pill", {520, 280}, {220, 66}).node();
   changer.memoryPoints = icon(pill, "", {-100, 0}, 88);
   changer.coinsValueText = label(pill, "Amount", "", {24, 0}, {150, 54}, 38, Style::Light);
+  followStored(*changer.coinsValueText, GameConstants::ChristmasCoins);
 }
 
 void addLevelList(Node& panel) {

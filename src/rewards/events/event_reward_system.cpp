@@ -52,7 +52,6 @@ void EventRewardSystem::CollectReward(int rewardNum) {
     gemsReceivedPop->setActive(true);
     gemsReceivedText->setNumber(checkpoint.gems);
   }
-  if (auto& room = UIManager::instance) room->gemsValueText->setNumber(GameConstants::Gems);
   UpdateCheckMarks();
 }
 
@@ -102,7 +101,6 @@ void EventContentChanger::UpdateBalance() {
   if (!EventRewardSystem::instance) return;
   memoryPoints->picture = EventRewardSystem::instance->memoryPointsSprite;
   levelNum->setNumber(listNumber(GameConstants::CurrentChristmasLevel));
-  coinsValueText->setNumber(GameConstants::ChristmasCoins);
 }
 
 void EventButton::onFirstFrame() {

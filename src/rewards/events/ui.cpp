@@ -207,7 +207,6 @@ void UI::PayGifts(int levelNum) {
       slot.setActive(true);
       addGiftTile(slot, part.kind, gift.*part.amount).setScale(5);
     }
-  if (auto& room = UIManager::instance) room->UpdateCoinsBalance();
 }
 
 }  // namespace tessara

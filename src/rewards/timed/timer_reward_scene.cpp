@@ -1,5 +1,7 @@
 #include "core/adapters/small_widgets.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
+#include "core/state/game_constants.h"
 #include "engine/io/resources.h"
 #include "engine/prelude.h"
 #include "rewards/timed/timer_base_reward_handler.h"
@@ -94,14 +96,15 @@ void buildEmptyRow(Node& row) {
 }
 
 WordBuyParticle& buildBalance(Node& root, UITimerBaseReward& screen, Ref<Text>& amount, const char* name,
-                              const char* picture, float x) {
+                              const char* picture, float x, const StoredInt& balance) {
   const theme::BalancePill pill = theme::balancePill(root, name, picture, {x, -72});
   pill.root.anchor(anchor::kTopRight).blocksInput = false;
   pill.plus.hide();
   pill.amount.node().position.x += 18;
   amount = pill.amount;
   WordBuyParticle& flight = buildWordBuyParticle(root, picture, pill.icon.node());
-  flight.callbackEvents.add(screen, &UITimerBaseReward::UpdateBalance);
+  flight.counter = followStored(pill.amount, balance);
+  flight.callbackEvents.add(screen, &UITimerBaseReward::PlayLandingSound);
   return flight;
 }
 
@@ -127,8 +130,10 @@ void buildTimerRewardScene(Node& root) {
   screen.container = list.content;
   pinToEdges(dialog, well, list.node());
   root.add<PanelFitter>(dialog.panel, list.content->require<Layout>());
-  screen.coinParticle = buildBalance(root, screen, screen.coinAmountText, "Coins", "icons/coin", -500);
-  screen.gemsParticle = buildBalance(root, screen, screen.gemsAmountText, "Gems", "icons/gem", -190);
+  screen.coinParticle =
+      buildBalance(root, screen, screen.coinAmountText, "Coins", "icons/coin", -500, GameConstants::Coins);
+  screen.gemsParticle =
+      buildBalance(root, screen, screen.gemsAmountText, "Gems", "icons/gem", -190, GameConstants::Gems);
 }
 
 }  // namespace tessara

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_handler.h"
 #include "core/audio/audio_manager.h"
-#include "core/effects/counting_text.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
 #include "core/state/rewards.h"
@@ -23,7 +22,6 @@ namespace tessara {
 namespace {
 
 // In the word game, the coins of the level just won stay out of sight until the player is back in the room.
-int shownCoins() { return WordGui::instance ? GameConstants::OldCoins : GameConstants::Coins; }
 
 Text& textIn(const Node& row, std::string_view name) { return row.named(name).require<Text>(); }
 
@@ -43,8 +41,6 @@ void UITimerBaseReward::onFirstFrame() {
   analytics().LogFirebaseEvent_ButtonTap("yourRewards");
   analytics().LogFirebaseEvent_Impression("yourRewards");
   ShowScreenBelow(false);
-  gemsAmountText->setNumber(GameConstants::Gems);
-  coinAmountText->setNumber(shownCoins());
 
   if (auto& handler = TimerBaseRewardHandler::Instance) {
     handler->HoldWaits();
@@ -61,7 +57,6 @@ void UITimerBaseReward::onFirstFrame() {
 
 void UITimerBaseReward::ShowScreenBelow(bool show) {
   if (auto& word = WordGui::instance) {
-    if (show) word->coinTextElement->setNumber(GameConstants::OldCoins);
     word->ToggleGamePlayPanel(show);
   } else if (auto& room = UIManager::instance) {
     UIStoryHUDHandler& hud = *UIStoryCanvasHandler::instance->storyHUDHandler;
@@ -153,23 +148,12 @@ void UITimerBaseReward::GetRewardByType(ERewardType kind, int amount, Vec2 from)
     (coins ? coinParticle : gemsParticle)->SendParticleToEnd(from, 700, delay);
 }
 
-void UITimerBaseReward::UpdateBalance() {
-  countTextTo(*coinAmountText, shownCoins(), "coinsfinaltimereward");
-  countTextTo(*gemsAmountText, GameConstants::Gems, "gemsfinaltimereward");
-  RefreshCountersBelow();
-  AudioManager::PlayOneShot(Sound::COINPARTICLESFX);
-}
-
-void UITimerBaseReward::RefreshCountersBelow() {
-  if (auto& word = WordGui::instance) word->UpdateGems();
-  if (auto& room = UIManager::instance) room->UpdateCoinsBalance();
-}
+void UITimerBaseReward::PlayLandingSound() { AudioManager::PlayOneShot(Sound::COINPARTICLESFX); }
 
 void UITimerBaseReward::OnCloseButton() {
   if (!skip) analytics().LogFirebaseEvent_ButtonTap("close");
   analytics().LogFirebaseEvent_Impression("panel", !skip);
   ShowScreenBelow(true);
-  RefreshCountersBelow();  // coins may still be in the air
   if (!skip) AudioManager::PlayOneShot(Sound::BUTTON);
   scenes().unload(node().scene());
 }

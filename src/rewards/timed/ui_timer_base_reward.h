@@ -20,7 +20,7 @@ class UITimerBaseReward : public Component {
   void ClaimReward(int index);
   // `from` is a place in the world.
   void GetRewardByType(ERewardType kind, int amount, Vec2 from);
-  void UpdateBalance();
+  void PlayLandingSound();
   void OnCloseButton();
   void PlayChallengeLevel();
 
@@ -39,7 +39,6 @@ class UITimerBaseReward : public Component {
   void onPause(bool paused) override;
   static KivoTimeCounter CounterFor(float seconds, Node& row);
   void ShowScreenBelow(bool show);
-  static void RefreshCountersBelow();
   void AddRewardRow(const TimerBaseRewardSaveData& pending, const TimerBaseRewardSubData& entry);
   void AddChallengeRow(int dueLevel);
 

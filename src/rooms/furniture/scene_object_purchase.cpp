@@ -89,7 +89,6 @@ Routine SceneObject::UnlockRoutine() {
   if (room().totalUnlockedObjects != room().totalNumOfObjectsToBeUnlocked) screen().ConfirmApplyOptionWithouHide();
   co_await endOfFrame();
   co_await endOfFrame();
-  screen().UpdateCoinsBalance();
   co_await endOfFrame();
   if (room().storyNumber == 1) EventsHelper::LogEvent(eventName);
   if (IsBonusFurniture()) OfferBonus();

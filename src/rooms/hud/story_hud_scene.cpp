@@ -1,7 +1,9 @@
 #include "core/adapters/small_widgets.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
 #include "core/language/arabic_text.h"
 #include "core/legacy/ui_story_settings_handler.h"
+#include "core/state/game_constants.h"
 #include "engine/prelude.h"
 #include "rewards/daily_login/daily_reward_handler.h"
 #include "rewards/events/events_dialog.h"
@@ -72,6 +74,7 @@ void buildLivesBar(Node& parent, Hud& hud, UIManager& screen) {
   screen.goldenLifeButton = theme::rays(bar, {-104, 0}, 170).hide();
   Node& heart = theme::icon(bar, "icons/life", {-104, 0}, 96).node();
   screen.livesValue = theme::label(heart, "Count", "", {0, 5}, {70, 56}, 42, Style::Display);
+  theme::follow(*screen.livesValue, GameConstants::lifes, "lives");
   theme::outline(*screen.livesValue, rgb(0xb8332f));
   hud.lifeTextRectTransform = screen.livesValue->node();
   hud.infiniteLifeIconRectTransform = theme::icon(heart, "icons/life_unlimited", {}, 96).node().hide();
@@ -118,6 +121,7 @@ void buildBalances(Node& root, Hud& hud, UIManager& screen) {
   buildEventsDialog(left.addChild("Event", {kSideColumn, -400}));
   buildDealsButton(right, hud, screen);
   screen.gemsValueText = buildBalance(right, screen, "Gems", "icons/gem", -185).amount;
+  followStored(*screen.gemsValueText, GameConstants::Gems);
 
   const theme::BalancePill coins =
       buildBalance(corner(container, "Top Right", anchor::kTopRight), screen, "Coins", "icons/coin", -500);
@@ -127,6 +131,7 @@ void buildBalances(Node& root, Hud& hud, UIManager& screen) {
   coins.amount.node().position.x += 22;
   coins.amount.node().size.x += 40;
   screen.coinsBalanceText = coins.amount;
+  followStored(coins.amount, GameConstants::Coins);
 }
 
 void buildPiggyButton(Node& parent, Hud& hud) {
@@ -144,6 +149,8 @@ void buildPiggyButton(Node& parent, Hud& hud) {
   theme::rays(full, {}, 200);
   hud.piggyIconImage = theme::icon(full, "icons/piggy", {}, 140);
   hud.piggyBankGemsText = caption(theme::faceOf(button), "Amount", "", -62, 130);
+  theme::follow(*hud.piggyBankGemsText, GameConstants::PiggyGemsShown, GameConstants::GemsPiggyBank.key()).write =
+      [&hud](Text&, int gems) { hud.ShowPiggyGems(gems); };
   hud.piggyTextRectElement = hud.piggyBankGemsText->node();
   hud.piggyBankTimerText = caption(place, "Countdown", "", -64, 176);
   hud.piggyBankTimerContainer = hud.piggyBankTimerText->node().parent();

@@ -38,14 +38,10 @@ void buildLentPanels(Node& parent, UIStoryCanvasHandler& canvas) {
   // Boosters are used in the word game, so they fly to its button.
   const Node& hud = canvas.storyHUDHandler->node();
   Node& play = *canvas.storyHUDHandler->match3Button;
-  canvas.particleHandler = buildParticleHandler(
-      parent,
-      {hud.named("Coins").named("Icon"), hud.named("Gems").named("Icon"), play, play, play, hud.named("Quests")});
-  // The counters catch up when the icons have landed.
-  const UIParticleHandler& flyIns = *canvas.particleHandler;
-  for (const auto& group :
-       {flyIns.elements.at(ERewardType::Coins), flyIns.elements.at(ERewardType::Gems), flyIns.gemsParticle2Element})
-    group->callbackEvents.add(canvas.node().require<UIManager>(), &UIManager::UpdateCoinsBalance);
+  Node &coins = hud.named("Coins"), &gems = hud.named("Gems");
+  canvas.particleHandler =
+      buildParticleHandler(parent, {coins.named("Icon"), gems.named("Icon"), play, play, play, hud.named("Quests"),
+                                    coins.getInChildren<theme::Counter>(), gems.getInChildren<theme::Counter>()});
 }
 
 }  // namespace tessara

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/date_time.h"
 #include "engine/fwd.h"
 #include "engine/scene/tween.h"
@@ -49,6 +51,8 @@ class UIStoryHUDHandler : public Component {
   void OnClickPiggyButton();
   void OnClickPiggyTutorialCloseButton();
   static std::string PiggyTimeText(TimeSpan remaining);
+  // How the button's counter writes its number: a word at the top.
+  void ShowPiggyGems(int gems);
 
   Ref<Node> arrowRectTransform, leaderboardRectTransform, screenshotRectTransform, settingRectTransform;
   Ref<Node> homeButtonRectElement, editDesignButtonRectElement, bluePrintButton, match3Button;
@@ -86,8 +90,7 @@ class UIStoryHUDHandler : public Component {
 
   void SetUpPiggyBank();
   void UpdatePiggyTimer();
-  void ShowPiggyGems(int gems);
-  Routine CountUpPiggy();
+  Routine CountUpPiggy(std::shared_ptr<void> rising);
   Routine ShakePiggy();
 
   Ref<UIStoryCanvasHandler> storyCanvasHandler;

@@ -1,5 +1,6 @@
 #include "analytics/analytics_handler.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/stored_counter.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
 #include "engine/io/clock.h"
@@ -58,26 +59,26 @@ void UIStoryHUDHandler::ShowHidePiggyBank() {
   if (!treasureChestActive) return;
   piggyTextRectElement->position = startPositionPiggyText;
   const int most = GameConstants::PiggyMaxValue();
-  const int current = std::min<int>(GameConstants::GemsPiggyBank, most);
+  const int current = GameConstants::PiggyGemsShown();
   const int last = GameConstants::LastButtonGemsPiggyBank;
-  ShowPiggyGems(std::min(last, current));
+  theme::Counter& counter = counterOf(*piggyBankGemsText);
+  counter.startFrom(std::min(last, current));
   if (last < current)
-    restart(piggyCountUp, CountUpPiggy());
+    restart(piggyCountUp, CountUpPiggy(counter.hold()));
   else if (current == most)
     restart(piggyShake, ShakePiggy());
   GameConstants::LastButtonGemsPiggyBank = current;
 }
 
-Routine UIStoryHUDHandler::CountUpPiggy() {
+// The number rises at the top of the hop.
+Routine UIStoryHUDHandler::CountUpPiggy(std::shared_ptr<void> rising) {
   co_await until([] { return !DontDestroy::Loading(); });
   Node& text = *piggyTextRectElement;
   tween::kill(text);
   text.position = startPositionPiggyText;
-  tween::sequence(&text)
-      .interval(0.5f)
-      .append(tween::moveY(text, startPositionPiggyText.y - 20, 0.3f))
-      .call([this] { ShowPiggyGems(GameConstants::GemsPiggyBank); })
-      .append(tween::moveY(text, startPositionPiggyText.y, 0.3f));
+  co_await tween::moveY(text, startPositionPiggyText.y - 20, 0.3f).delay(0.5f);
+  rising.reset();
+  co_await tween::moveY(text, startPositionPiggyText.y, 0.3f);
 }
 
 Routine UIStoryHUDHandler::ShakePiggy() {

@@ -71,7 +71,6 @@ void GameManager::onFrame() {
   if (!richer && !input().keyPressed("PageDown")) return;
   if (richer) GameConstants::ChristmasCoins += 1000;
   GameConstants::Coins += richer ? 100000 : -10000;
-  screen().UpdateCoinsBalance();
 }
 
 void GameManager::ShowOptionButtons(const std::array<std::string, 3>& images, const std::array<Vec2, 3>& positions) {

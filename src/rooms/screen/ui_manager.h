@@ -94,7 +94,6 @@ class UIManager : public Component {
   Ref<Text> askToPlayChallengeLevelTitle;
   bool accepted2XLifeEvent = false;
 
-  void UpdateCoinsBalance();
   void ShowNotEnoughCoins(bool show);
   void UpdateLifeBar(bool accepted);
   void BuyLife();

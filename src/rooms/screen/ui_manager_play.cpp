@@ -2,6 +2,7 @@
 #include "analytics/analytics_handler.h"
 #include "analytics/events_helper.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/effects/ui_tweens.h"
 #include "core/hub/dont_destroy.h"
@@ -24,16 +25,6 @@ namespace {
 
 constexpr int kFullLives = 5;
 
-void countTo(Text& counter, int balance, const char* id) {
-  tween::kill(id);
-  const std::optional<int> shown = parseInt(counter.text());
-  if (!shown || *shown == balance) return counter.setNumber(balance);
-  const double from = *shown, change = balance - from;
-  tween::value(&counter, 0, 1, 0.5f, [&counter, from, change](float part) {
-    counter.setNumber(std::lround(from + change * part));
-  }).id(id);
-}
-
 // The developer's steps stop at the first level: below it the tutorial and the board would have nothing to show.
 void shiftLevel(int by) {
   GameConstants::Level += by;
@@ -52,16 +43,9 @@ void UIManager::SetUpCounters() {
   if (!EventRewardSystem::instance) levelText->setNumber(GameConstants::Level);
   if (eventLevelNumText) eventLevelNumText->setNumber(GameConstants::EventLevelTest);
   UpdateNoLivesHeader();
-  coinsBalanceText->setNumber(GameConstants::OldCoins);
-  gemsValueText->setNumber(GameConstants::Gems);
+  // The coins count up from what was last shown, as the word screen's fly-in left them.
+  counterOf(*coinsBalanceText).startFrom(GameConstants::OldCoins);
   GameConstants::OldCoins = GameConstants::Coins;
-}
-
-void UIManager::UpdateCoinsBalance() {
-  GameConstants::OldCoins = GameConstants::Coins;
-  countTo(*coinsBalanceText, GameConstants::Coins, "coinsfinal");
-  countTo(*gemsValueText, GameConstants::Gems, "gemsfinal");
-  if (const auto& offerwall = panels().offerwall) offerwall->UpdateGemsText();
 }
 
 void UIManager::ShowNotEnoughCoins(bool show) {
@@ -78,7 +62,6 @@ void UIManager::UpdateNoLivesHeader() {
 void UIManager::UpdateLives() {
   const auto& lives = EnergyManager::Instance;
   if (!lives) return;
-  livesValue->setNumber(GameConstants::lifes());
   if (lives->InfiniteLifeActive()) return livesTimer->setText(lives->differenceTime);
   const bool full = lives->energyCount >= kFullLives;
   fullText->setActive(full);
@@ -102,10 +85,8 @@ void UIManager::BuyLife() {
   }
   QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, price);
   GameConstants::Gems -= price;
-  gemsValueText->setNumber(GameConstants::Gems);
   EventsHelper::LogResourcesEventSink("gems", price);
   lives.AddEnergy();
-  UpdateCoinsBalance();
   notEnoughLivesPanel->setActive(false);
   lifeBoughtPanel->setActive(true);
 }
@@ -239,11 +220,7 @@ void UIManager::StartEventLevel() {
   if (LeaveForLevel()) after(0, [this] { LoadGame(); });
 }
 
-// After a win the word game has already counted the coins up, so the room starts from where it left off.
-void UIParticleHandler::onFirstFrame() {
-  if (UIManager::instance && std::exchange(GameConstants::gamewin, false))
-    screen().coinsBalanceText->setNumber(GameConstants::OldCoins);
-}
+void UIParticleHandler::onFirstFrame() { GameConstants::gamewin = false; }
 
 bool UITweenScaleOutEditLayout::EditingDesign() { return UIManager::instance && editDesign().activeSelf(); }
 

@@ -44,7 +44,6 @@ bool RoomFlow::ShowHideButtonPop(Animator& pop) {
 
 void Scene1Flow::onFirstFrame() {
   PlaceCharacters();
-  ShowCoins();
   const bool cleaned = done(kDirtCleaned), permitted = done(kLetterPurchased), demolished = done(kWallDemolished);
   room().totalUnlockedObjects += cleaned + permitted + demolished;
   msg->setActive(!cleaned);
@@ -58,11 +57,6 @@ void Scene1Flow::onFirstFrame() {
   if (!msg->activeSelf() && !msg3->activeSelf() && (demolished || GameConstants::Coins >= kWallPrice))
     after(1, [this] { ShowUI(); });
   if (UIManager::instance) screen().UpdateObjectsLeftToUnlock(room().totalUnlockedObjects);
-}
-
-void Scene1Flow::ShowCoins() {
-  coinsTutorialText1->setNumber(GameConstants::Coins);
-  coinsTutorialText2->setNumber(GameConstants::Coins);
 }
 
 void Scene1Flow::ShowPriceTags() {
@@ -80,8 +74,6 @@ void Scene1Flow::CompleteStep(const char* key, int price) {
   screen().UpdateObjectsLeftToUnlock(++room().totalUnlockedObjects);
   if (analytics()._version_2_7_1) hud().StartTweenWithSpeed(node());
   if (GameConstants::Coins >= price) GameConstants::Coins -= price;
-  screen().UpdateCoinsBalance();
-  ShowCoins();
   ShowPriceTags();
   for (const auto& pulse : priceTagPulses) pulse->setEnabled(true);
 }

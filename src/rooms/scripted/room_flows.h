@@ -51,7 +51,6 @@ class Scene1Flow : public RoomFlow {
  private:
   void onFirstFrame() override;
   void CompleteStep(const char* key, int price);
-  void ShowCoins();
   void ShowPriceTags();
   Routine RemoveDirt();
   void CreateParticles(const Node& place);

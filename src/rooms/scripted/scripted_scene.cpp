@@ -1,7 +1,9 @@
 #include "rooms/scripted/scripted_scene.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
+#include "core/state/game_constants.h"
 #include "engine/prelude.h"
 #include "rewards/events/event_reward_system.h"
 #include "rooms/furniture/furniture_buttons.h"
@@ -58,6 +60,7 @@ Text& addPurse(Node& panel) {
   const theme::BalancePill purse = theme::balancePill(panel, "Purse", "icons/coin", {0, -200});
   purse.root.anchor(anchor::kTop).blocksInput = false;
   purse.plus.hide();
+  followStored(purse.amount, GameConstants::Coins);
   return purse.amount;
 }
 

@@ -31,7 +31,6 @@ void UIOfferwall::OnEnterAnimation() {
   cycleLength = std::max(0, AB::ABOfferwallAdsLimit());
   gemsPerVideo = std::max(0, AB::ABOfferwallAdsRewardGem());
   gemAmountText->setText(fmt::format("+{}", gemsPerVideo));
-  balanceText->setNumber(GameConstants::Gems);
   balanceContainer->setActive(true);
   UpdateMainPanel();
   coverHostScreen();
@@ -131,6 +130,7 @@ void UIOfferwall::ReturnToMainPanel() {
 }
 
 void UIOfferwall::OnClickOkayGemReceivedPanel() {
+  balanceContainer->setActive(true);
   overRoom() ? hostFlyIns()->SendGemsParticle2(5, 0.1f) : flyIn(ERewardType::Gems, 5, 0.1f);
   ReturnToMainPanel();
 }
@@ -150,16 +150,6 @@ void UIOfferwall::OnClickCloseButton() {
   if (!overRoom()) return;
   UIManager::instance->HideSelectOptions();
   if (QuestManager::instance) QuestManager::instance->CheckIfAnyQuestIsCompleted();
-}
-
-void UIOfferwall::UpdateGemsText() {
-  balanceContainer->setActive(true);
-  tween::kill("gemsfinal2");
-  const int target = GameConstants::Gems, shown = parseInt(balanceText->text()).value_or(target);
-  if (!activeSelf() || shown == target) return balanceText->setNumber(target);
-  tween::value(this, 0, 1, 0.5f, [=, this](float t) {
-    balanceText->setNumber(std::lround(std::lerp(shown, target, t)));
-  }).id("gemsfinal2");
 }
 
 Routine MatchThreeOfferwallCheck::Check() {

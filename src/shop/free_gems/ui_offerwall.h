@@ -20,7 +20,6 @@ class UIOfferwall : public Component {
   Ref<Text> gemAmountText, timerText, counterText, balanceText, receivedAmountText, receivedDescription;
 
   void OnEnterAnimation();
-  void UpdateGemsText();
   void OnClickWatchAdButton();
   void OnClickCloseButton();
   void OnClickOkayGemReceivedPanel();

@@ -74,7 +74,6 @@ void SpecialDealsUI::onFirstFrame() {
 void SpecialDealsUI::onFrame() {
   if (instance.get() != this) return scenes().unload(node().scene());
   dealsTimerText->setText(SpecialDeals::instance->status);
-  gemText->setNumber(GameConstants::Gems);  // the daily deals beside it spend and pay gems
 }
 
 void SpecialDealsUI::ShowDeals() {

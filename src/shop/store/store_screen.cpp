@@ -37,7 +37,6 @@ void StoreScreen::onCreate() {
   ShowPage("store.mini.offers.panel");
   coverHostScreen();
   if (overRoom()) UIManager::instance->HideAll();
-  gemTextElement->setNumber(GameConstants::Gems);
   if (DontDestroy::instance) DontDestroy::instance->SetRecondStartTimer();
 }
 

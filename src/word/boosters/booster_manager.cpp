@@ -151,7 +151,6 @@ void BoosterManager::BuyMissile() { offer(SHOW_FULL_WORD); }
 void BoosterManager::UpdateBoosterText(BoosterType type) {
   const ButtonState state = refreshedState(type);
   const HintData& data = DataOf(type);
-  data.boosterText->setNumber(balanceOf(factsOf(type).reward));
   data.freeTagObject->setActive(state == ButtonState::Free);
   data.plusObject->setActive(state == ButtonState::Counted);
   data.boosterCounterObject->setActive(state != ButtonState::Locked);

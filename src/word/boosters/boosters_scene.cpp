@@ -1,3 +1,4 @@
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
 #include "core/state/rewards.h"
 #include "engine/prelude.h"
@@ -42,6 +43,9 @@ Button& buildBooster(Node& parent, const WordScene& scene, BoosterType type, con
   const theme::Badge count = theme::badge(node, {62, -56});
   data.boosterCounterObject = count.root;
   data.boosterText = count.text;
+  const ERewardType reward = factsOf(type).reward;
+  theme::follow(
+      count.text, [reward] { return balanceOf(reward); }, balanceKey(reward));
   Button& plus = theme::bareButton(node, "More " + name, {66, 62}, {68, 68});
   theme::icon(theme::faceOf(plus), "icons/add", {}, 54);
   plus.onClick.add(scene.boosters, buy);
@@ -70,6 +74,7 @@ Node& buildOffer(Node& parent, const WordScene& scene, BoosterType type, Node& b
   seller.curBooster = type;
   seller.particle = buildWordBuyParticle(*parent.parent(), picture, barButton);
   seller.particle->startPosition->position = {0, 106};
+  seller.particle->counter = counterOf(*scene.boosters.DataOf(type).boosterText);
   theme::priceButton(offer.panel, "Buy " + barButton.name, "icons/gem", facts.price, {0, -255})
       .onClick.add(seller, &BuyBoostersUI::BuyBoost);
   offer.close->onClick.add(&scene.gui, [&gui = scene.gui] { gui.ShowHideBuyBooster(""); });

@@ -29,7 +29,7 @@ void BuyBoostersUI::BuyBoost() {
   EventsHelper::LogResourcesEventSource(booster.name, 1, EventsHelper::AllRewardSources::BUY_IN_WORD_GAME);
 
   particle->SendParticleToEnd();
-  WordGui::instance->UpdateGems();
+  WordGui::instance->UpdateHints();
   AudioManager::PlayOneShot(Sound::BUYFURNITURE);
   analytics().LogFirebaseEvent_Sink(ESourceItemType::gem, booster.price, GameConstants::Gems);
   analytics().LogFirebaseEvent_Source(booster.item, 1, false, balanceOf(booster.reward));

@@ -19,7 +19,10 @@ ParticleTween* WordBuyParticle::NextParticle() {
 }
 
 void WordBuyParticle::SendParticleToEnd() {
-  if (ParticleTween* icon = NextParticle()) icon->StartTween(0.4f);
+  ParticleTween* icon = NextParticle();
+  if (!icon) return;
+  icon->StartTween(0.4f);
+  if (counter) icon->holding = counter->hold();
 }
 
 void WordBuyParticle::SendParticleToEnd(Vec2 startPos, float speed, float delay) {
@@ -28,11 +31,12 @@ void WordBuyParticle::SendParticleToEnd(Vec2 startPos, float speed, float delay)
   if (!icon) return;
   const float interval = distance(startPosition->canvasPosition(), endPosiiton->canvasPosition()) / speed;
   icon->StartTweenWithSpeed(interval, delay);
-  start(AnnounceArrival(interval));
+  start(AnnounceArrival(interval, counter ? counter->hold() : nullptr));
 }
 
-Routine WordBuyParticle::AnnounceArrival(float interval) {
+Routine WordBuyParticle::AnnounceArrival(float interval, std::shared_ptr<void> holding) {
   co_await seconds(interval);
+  holding.reset();
   callbackEvents();
   AudioManager::PlayOneShot(Sound::GemsCollect);
 }

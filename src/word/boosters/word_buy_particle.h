@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "theme/counter.h"
 
 namespace tessara {
 
@@ -14,7 +15,8 @@ class WordBuyParticle : public Component {
  public:
   Ref<Node> startPosition, endPosiiton;
   std::vector<Ref<ParticleTween>> particles;
-  Signal<> callbackEvents;  // an icon sent at a speed has arrived
+  Signal<> callbackEvents;      // an icon sent at a speed has arrived
+  Ref<theme::Counter> counter;  // that the icons land on; it keeps its number until one is there
 
   void SendParticleToEnd();
   // From a place in the world, at a speed in canvas units a second.
@@ -23,7 +25,7 @@ class WordBuyParticle : public Component {
  private:
   void onDisable() override;
   ParticleTween* NextParticle();
-  Routine AnnounceArrival(float interval);
+  Routine AnnounceArrival(float interval, std::shared_ptr<void> holding);
 
   int particleNumber = 0;
 };

@@ -1,6 +1,5 @@
 #include "word/extra_words/extra_words_popup_new.h"
 
-#include "core/effects/counting_text.h"
 #include "engine/prelude.h"
 #include "engine/ui/layout.h"
 #include "word/dictionary/wordnik_manager.h"
@@ -19,7 +18,6 @@ void ExtraWordButton::Click() {
 }
 
 void ExtraWordsPopupNew::onEnable() {
-  GemsTextUpdate();
   closeButtonObject->setActive(true);
   UpdateProgress();
   ScrollToNewestWord();
@@ -49,13 +47,6 @@ void ExtraWordsPopupNew::UpdateProgress() {
   progressText->setText(fmt::format("{} / {}", count, kExtraWordsPerGift));
   gift->setInteractable(count == kExtraWordsPerGift);
   noExtraWordText->setActive(WordGui::instance->extraWords.empty());
-}
-
-void ExtraWordsPopupNew::GemsTextUpdate() {
-  if (activeInHierarchy())
-    countTextTo(*gemsText, GameConstants::Gems, "gemsfinal3");
-  else
-    gemsText->setNumber(GameConstants::Gems);
 }
 
 }  // namespace tessara

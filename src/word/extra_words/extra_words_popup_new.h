@@ -31,7 +31,6 @@ class ExtraWordsPopupNew : public Component {
 
   void AddExtraWord(const std::string& word);
   void UpdateProgress();
-  void GemsTextUpdate();
 
  private:
   void onEnable() override;

@@ -1,5 +1,7 @@
 #include "core/effects/flying_icons.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
+#include "core/state/game_constants.h"
 #include "engine/prelude.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -114,6 +116,7 @@ void buildExtraWords(Node& parent, const WordScene& scene) {
   popup.gift->onClick.add(*popup.rewardsPopup, &ExtraWordRewardUI::ShowRandomReward);
 
   popup.gemsText = buildPlainBalance(root, "icons/gem", kGemsPlace);
+  followStored(*popup.gemsText, GameConstants::Gems);
 }
 
 }  // namespace tessara

@@ -1,6 +1,7 @@
 #include "word/screen/game_scene.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/effects/ui_tweens.h"
 #include "engine/prelude.h"
@@ -101,13 +102,9 @@ void buildFlyIns(Node& root, WordGui& gui) {
   Node& coins = gui.coinTextElement->node().parent()->named("Icon");
   Node& gems = gui.gemsObject->named("Icon");
   gui.ParticleHandler = buildParticleHandler(
-      root, {coins, gems, *gui.shuffleButtonObject, *gui.glassButtonObject, *gui.missileButtonObject, coins});
-  const auto refresh = [&gui] {
-    gui.UpdateGems();
-    gui.UpdateHints();
-  };
-  for (const auto& [kind, group] : gui.ParticleHandler->elements) group->onFirstLanding.add(&gui, refresh);
-  gui.ParticleHandler->gemsParticle2Element->onFirstLanding.add(&gui, refresh);
+      root, {coins, gems, *gui.shuffleButtonObject, *gui.glassButtonObject, *gui.missileButtonObject, coins,
+             &counterOf(*gui.coinTextElement), &counterOf(*gui.gemTextElement)});
+  for (const auto& [kind, group] : gui.ParticleHandler->elements) group->onFirstLanding.add(gui, &WordGui::UpdateHints);
   gui.hintParticle = [](Node& node) {
     Particles& burst = theme::sparkleBurst(node, {}, 160);
     burst.destroyWhenDone = true;

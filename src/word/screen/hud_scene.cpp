@@ -1,5 +1,7 @@
 #include "core/adapters/small_widgets.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_tweens.h"
+#include "core/state/game_constants.h"
 #include "engine/prelude.h"
 #include "theme/theme.h"
 #include "word/boosters/booster_manager.h"
@@ -43,6 +45,7 @@ Button& cornerButton(Node& parent, const WordScene& scene, const char* name, con
 void buildBalances(Node& parent, const WordScene& scene) {
   WordGui& gui = scene.gui;
   gui.coinTextElement = buildPlainBalance(parent, "icons/coin", kCoinsPlace);
+  followStored(*gui.coinTextElement, GameConstants::Coins);
   gui.coinTextElement->node().getInParents<Button>()->node().named("Icon").add<MemoryIcons>("icons/coin", "icons/star");
 
   const theme::BalancePill gems = theme::balancePill(parent, "Store", "icons/gem", kGemsPlace);
@@ -50,6 +53,7 @@ void buildBalances(Node& parent, const WordScene& scene) {
   scene.boosters.lockedButtons.emplace_back(gems.button);
   gui.gemsObject = gems.root.anchor(anchor::kTopRight);
   gui.gemTextElement = gems.amount;
+  followStored(gems.amount, GameConstants::Gems);
 }
 
 void buildDictionaryButton(Node& parent, const WordScene& scene) {
@@ -107,6 +111,8 @@ void buildPiggyAndDeals(Node& parent, const WordScene& scene) {
   gui.piggyIconImage = theme::icon(theme::faceOf(piggy), "icons/piggy", {0, 10}, 96);
   gui.fullPiggyBankButton = gui.piggyRectElement = gui.piggyIconImage->node();
   gui.piggyBankGemsText = buildCaption(piggy);
+  theme::follow(*gui.piggyBankGemsText, GameConstants::PiggyGemsShown, GameConstants::GemsPiggyBank.key()).write =
+      [&gui](Text&, int gems) { gui.ShowPiggyAmount(gems); };
 
   Button& deals = cornerButton(parent, scene, "Deal", "icons/gift_plum", 3);
   theme::setTone(deals, Tone::Gold);

@@ -18,6 +18,7 @@ bool backKeyOutsidePauses() {
 }
 
 void ParticleTween::EndTween() {
+  holding.reset();
   if (auto& gui = WordGui::instance) gui->UpdateHints();
   FlyingIcon::EndTween();
 }

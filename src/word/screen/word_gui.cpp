@@ -3,7 +3,7 @@
 #include "analytics/analytics_handler.h"
 #include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
-#include "core/effects/counting_text.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/framework/screen_obj.h"
 #include "core/hub/dont_destroy.h"
@@ -54,8 +54,6 @@ void WordGui::onFirstFrame() {
   GameConstants::OldCoins = GameConstants::Coins;
   analytics().LogFirebaseEvent_Impression("panel", false);
 
-  gemTextElement->setNumber(GameConstants::Gems);
-  coinTextElement->setNumber(GameConstants::Coins);
   gemsObject->setActive(GameConstants::IsChallengeLevel() || currentLevel > 2);
   for (const auto& caption : {pauseLevelNumberText, winLevelNumberText, quitLevelNumberText})
     caption->setText(LevelCaption(currentLevel));
@@ -162,19 +160,15 @@ void WordGui::ToggleGamePlayPanel(bool em) {
   // Made clear rather than inactive, so that the board's animations run on.
   for (const auto& part : toggleObjects) part->alpha = em ? 1 : 0;
   togglePanelState = em;
+  // Faded out, the balances keep their numbers, and count when the panel is back or when icons sent to them land.
+  countersHeldByPanel.clear();
+  if (!em)
+    for (const auto& label : {gemTextElement, coinTextElement}) countersHeldByPanel.push_back(counterOf(*label).hold());
   storeButtonPressed = !em;
   if (!OnFirstLevel()) pauseButton->setActive(em);
   const bool buying = buyBoosterPanel->activeSelf();
   buyBoosterPanel->setActive(em && buyBoosterPanelActiveState);
   buyBoosterPanelActiveState = !em && buying;
-}
-
-void WordGui::UpdateGems() {
-  extraWordsPopupNew->GemsTextUpdate();
-  countTextTo(*gemTextElement, GameConstants::Gems, "gemsfinal");
-  // A level's coins reach the label only with their fly-in, which brings OldCoins up to date.
-  countTextTo(*coinTextElement, GameConstants::OldCoins, "coinsfinal");
-  if (UIOfferwall) UIOfferwall->UpdateGemsText();
 }
 
 void WordGui::UpdateHints() { BoosterManager::Instance()->UpdateBoosterText(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,6 @@ class WordGui : public Component {
 
   // The play panel (word_gui.cpp).
   void ToggleGamePlayPanel(bool em);
-  void UpdateGems();
   void UpdateHints();
   void UpdateExtraWordsCount(bool animate);
   void SaveExtraWordForLevel(const std::string& word, bool reset);
@@ -90,6 +90,8 @@ class WordGui : public Component {
   void OnClickOkayNoInternetObject();
   void StartPiggy();
   void ShowHidePiggyBank();
+  // How the piggy button's counter writes its number: a word at the top.
+  void ShowPiggyAmount(int gems);
   void OnClickPiggyButton();
 
   // The one-time prompts, numbered 1 to 6 (word_gui_tutorial.cpp).
@@ -211,8 +213,7 @@ class WordGui : public Component {
   void LevelEndWinRewardUIUpdate();
   void PayCoinsReward();
   void PayGemsReward();
-  void ShowPiggyAmount(int gems);
-  Routine MovePiggyText();
+  Routine MovePiggyText(std::shared_ptr<void> rising);
   Routine ShakePiggy();
 
   static void RestartFirstLevelTutorial();
@@ -221,6 +222,9 @@ class WordGui : public Component {
 
   int currentLevel = 1;
   int coinsEarned = 0;
+  // Paid coins and gems wait for their fly-in before their counter shows them.
+  std::shared_ptr<void> coinsAwaitingFlight, gemsAwaitingFlight;
+  std::vector<std::shared_ptr<void>> countersHeldByPanel;
   bool triggerOnce = false;  // this screen's onboarding event was sent
   bool togglePanelState = true;
   bool storeButtonPressed = false;

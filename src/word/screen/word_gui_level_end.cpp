@@ -6,6 +6,7 @@
 #include "content/asset_bundle_gui.h"
 #include "core/adapters/input_guards.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/framework/popup.h"
 #include "core/hub/dont_destroy.h"
@@ -181,6 +182,7 @@ void WordGui::PayLevelCoins() {
   coinsEarned = drawLevelCoins(GameConstants::Level, GameConstants::IsChallengeLevel(), rng());
   if (GameConstants::IsChallengeLevel()) KivoGameLevelManager::Instance->SetChallengeLevelCompleted(true);
   GameConstants::OldCoins = GameConstants::Coins;
+  coinsAwaitingFlight = counterOf(*coinTextElement).hold();
   GameConstants::Coins += coinsEarned;
   QuestManager::AddProgressForTask(Quest::EARN_MONEY, coinsEarned);
   SaveExtraWordForLevel("", true);
@@ -214,10 +216,13 @@ void WordGui::ShowLoseScreen() {
 Routine WordGui::FlyEarnedCoins() {
   levelWinMaskObject->setActive(true);
   AudioManager::PlayOneShot(Sound::BUTTON);
-  if (std::exchange(coinsEarned, 0) <= 0) co_return;
-  GameConstants::OldCoins = GameConstants::Coins;
-  ParticleHandler->ShowParticle(ERewardType::Coins, 5);
-  co_await seconds(2);
+  const bool earned = std::exchange(coinsEarned, 0) > 0;
+  if (earned) {
+    GameConstants::OldCoins = GameConstants::Coins;
+    ParticleHandler->ShowParticle(ERewardType::Coins, 5);
+  }
+  coinsAwaitingFlight.reset();
+  if (earned) co_await seconds(2);
 }
 
 void WordGui::NextLevel() {

@@ -4,6 +4,7 @@
 #include "analytics/analytics_handler.h"
 #include "analytics/config/firebase_remote_config_handler.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/stored_counter.h"
 #include "core/effects/ui_particle_handler.h"
 #include "core/hub/dont_destroy.h"
 #include "core/state/game_constants.h"
@@ -105,6 +106,7 @@ void WordGui::OnWatchAdSucessful() {
 void WordGui::PayCoinsReward() {
   seenCoinsReward = true;
   coinsRewardsToday += 1;
+  coinsAwaitingFlight = counterOf(*coinTextElement).hold();
   GameConstants::Coins += currentCoinsReward;
   GameConstants::OldCoins += currentCoinsReward;
   showGain(*winPanelCoinsTextElement, currentCoinsReward);
@@ -117,6 +119,7 @@ void WordGui::PayCoinsReward() {
 void WordGui::PayGemsReward() {
   seenGemsReward = true;
   gemsRewardsToday += 1;
+  gemsAwaitingFlight = counterOf(*gemTextElement).hold();
   GameConstants::Gems += currentGemsReward;
   showGain(*winPanelGemsTextElement, currentGemsReward);
   QuestManager::AddProgressForTask(QuestManager::AllQuests::EARN_GEMS, currentGemsReward);
@@ -128,6 +131,8 @@ void WordGui::OnClickOkayLeveEndRewardButton() {
   AudioManager::PlayOneShot(Sound::BUTTON);
   LogNoticeClosed();
   ParticleHandler->ShowParticle(rewardIndex == kGemsReward ? ERewardType::Gems : ERewardType::Coins, 5);
+  gemsAwaitingFlight.reset();
+  if (coinsEarned <= 0) coinsAwaitingFlight.reset();
   rewardIndex = -1;
   rewardActive = false;
   winPanelRectElement->setActive(false);
@@ -185,14 +190,15 @@ void WordGui::StartPiggy() {
 void WordGui::ShowHidePiggyBank() {
   if (!treasureChestActive) return;
   piggyBankGemsText->node().position = startPositionPiggyText;
-  const int value = std::min<int>(GameConstants::GemsPiggyBank, GameConstants::PiggyMaxValue());
+  const int value = GameConstants::PiggyGemsShown();
   const int last = GameConstants::LastButtonGemsPiggyBank;
   const bool wasFull = last >= GameConstants::PiggyMaxValue();
-  ShowPiggyAmount(wasFull ? last : std::min(last, value));
+  theme::Counter& counter = counterOf(*piggyBankGemsText);
+  counter.startFrom(wasFull ? last : std::min(last, value));
   if (wasFull)
     restart(piggyShakeRoutine, ShakePiggy());
   else if (last < value)
-    restart(piggyTextRoutine, MovePiggyText());
+    restart(piggyTextRoutine, MovePiggyText(counter.hold()));
   GameConstants::LastButtonGemsPiggyBank = value;
 }
 
@@ -206,13 +212,14 @@ void WordGui::ShowPiggyAmount(int gems) {
     piggyBankGemsText->setNumber(gems);
 }
 
-Routine WordGui::MovePiggyText() {
+// The number rises at the top of the hop.
+Routine WordGui::MovePiggyText(std::shared_ptr<void> rising) {
   co_await until([] { return !DontDestroy::Loading(); });
   Node& label = piggyBankGemsText->node();
   tween::kill(label);
   label.position = startPositionPiggyText;
   co_await tween::moveY(label, startPositionPiggyText.y - 20, 0.3f).delay(0.5f);
-  ShowPiggyAmount(GameConstants::GemsPiggyBank);
+  rising.reset();
   co_await tween::moveY(label, startPositionPiggyText.y, 0.3f);
 }
 
